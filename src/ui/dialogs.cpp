@@ -1,0 +1,68 @@
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace orvik {
+
+QString DefaultDialogTitle() {
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Orvik") : name;
+}
+
+namespace {
+
+QString TitleOrDefault(const QString& title) { return title.isEmpty() ? DefaultDialogTitle() : title; }
+
+QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) {
+    QMessageBox box(ToBoxIcon(icon), TitleOrDefault(title), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtDialogs::Confirm(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, TitleOrDefault(title), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::Prompt(QWidget* parent, const QString& prompt, const QString& title,
+                                         const QString& defaultText) {
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(TitleOrDefault(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    if (!lastPrinter_.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
+        printer.setPrinterName(lastPrinter_);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (printer.outputFormat() == QPrinter::NativeFormat) lastPrinter_ = printer.printerName();
+    return true;
+}
+
+}  // namespace orvik

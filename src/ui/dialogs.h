@@ -1,0 +1,56 @@
+#pragma once
+// The one door through which windows talk to the user in modal boxes:
+// messages, Yes/No questions, the text prompt and the printer dialog.
+// Windows receive a Dialogs& so tests can answer these boxes and read back
+// what was asked (see ScriptedDialogs).
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace orvik {
+
+enum class MessageIcon { None, Information, Warning, Critical };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Message box with one OK button. An empty title means the program's
+    // default title (the application name).
+    virtual void Message(QWidget* parent, const QString& text, const QString& title = {},
+                         MessageIcon icon = MessageIcon::None) = 0;
+
+    // Question with Yes and No buttons; true for Yes.
+    virtual bool Confirm(QWidget* parent, const QString& text, const QString& title = {}) = 0;
+
+    // Input box: a prompt, a title and a default text. Returns the text
+    // entered (possibly empty) on OK, std::nullopt on Cancel.
+    virtual std::optional<QString> Prompt(QWidget* parent, const QString& prompt, const QString& title = {},
+                                          const QString& defaultText = {}) = 0;
+
+    // The printer dialog. Returns true when the user chose to print; the
+    // printer is then set up for the chosen device. The chosen printer is
+    // remembered and offered first the next time.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real boxes: QMessageBox, QInputDialog, QPrintDialog.
+class QtDialogs : public Dialogs {
+public:
+    void Message(QWidget* parent, const QString& text, const QString& title = {},
+                 MessageIcon icon = MessageIcon::None) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& title = {}) override;
+    std::optional<QString> Prompt(QWidget* parent, const QString& prompt, const QString& title = {},
+                                  const QString& defaultText = {}) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+
+private:
+    QString lastPrinter_;
+};
+
+// The title a box shows when the caller gives none.
+QString DefaultDialogTitle();
+
+}  // namespace orvik
