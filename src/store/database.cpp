@@ -1,0 +1,323 @@
+#include "store/database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <utility>
+#include <vector>
+
+namespace orvik {
+
+namespace {
+
+struct RequiredTable {
+    const char* name;
+    std::vector<const char*> columns;
+};
+
+// The tables and columns the program relies on. A file without them is not
+// one of ours (or comes from an older layout) and is refused at open.
+const std::vector<RequiredTable>& RequiredTables() {
+    static const std::vector<RequiredTable> tables = {
+        {"usersdata", {"fname",   "lname",       "dd",          "mm",        "yy",           "hh",
+                       "min",     "ampm",        "daylight",    "kpnumber",  "charttype",    "eminent",
+                       "country", "State",       "Place",       "gmtoffset", "LongitudeDeg", "LongitudeMin",
+                       "longew",  "latitudedeg", "latitudemin", "latns",     "notes"}},
+        {"place",
+         {"country", "State", "Place", "gmtoffset", "LongitudeDeg", "LongitudeMin", "longew", "latitudedeg",
+          "latitudemin", "latns"}},
+        {"house", {"hnumber", "hsign", "hdeg", "hmin", "hstarname", "hstarlord", "hsublord"}},
+        {"planet",
+         {"pname", "pnumber", "psign", "psymbol", "retro", "pdeg", "pmin", "starname", "starlord", "sublord",
+          "subsub", "phouse"}},
+        {"psignify",
+         {"planet", "pstarhouse", "planethouse", "pstarrasi1", "pstarrasi2", "prasi1", "prasi2", "drishti1",
+          "drishti2"}},
+        {"login", {"username", "password"}},
+        {"links1", {}},
+    };
+    return tables;
+}
+
+QString NextConnectionName() {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("orvik-db-%1").arg(++counter);
+}
+
+// An identifier taken from the database's own catalogue, quoted for SQL text.
+QString QuoteIdentifier(const QString& name) {
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void SetError(QString* error, const QString& text) {
+    if (error != nullptr) *error = text;
+}
+
+// Splits a script into statements: "--" comment lines are dropped, and a
+// statement ends with a line whose last character is ";".
+QStringList SplitScript(const QString& script) {
+    QStringList statements;
+    QString current;
+    for (const QString& rawLine : script.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("--"))) continue;
+        current += rawLine + QLatin1Char('\n');
+        if (line.endsWith(QLatin1Char(';'))) {
+            statements << current.trimmed();
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty()) statements << current.trimmed();
+    return statements;
+}
+
+}  // namespace
+
+Database::Database(QSqlDatabase db, QString path) : db_(std::move(db)), path_(std::move(path)) {}
+
+Database::~Database() {
+    const QString name = db_.connectionName();
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+std::unique_ptr<Database> Database::Connect(const QString& file, const QString& path, QString* error) {
+    const QString name = NextConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        if (!db.isValid()) {
+            SetError(error, QStringLiteral("The SQLite driver of Qt (QSQLITE) is not available."));
+        } else {
+            db.setDatabaseName(file);
+            if (db.open()) {
+                std::unique_ptr<Database> result(new Database(db, path));
+                QSqlQuery pragma(result->db_);
+                pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+                return result;
+            }
+            SetError(error, QStringLiteral("The database file \"%1\" cannot be opened: %2")
+                                .arg(path, db.lastError().text()));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return nullptr;
+}
+
+bool Database::CheckTables(QString* error) const {
+    const QString notOurs = QStringLiteral("The file \"%1\" is not an Orvik database: %2");
+    QSqlQuery probe(db_);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        SetError(error, notOurs.arg(path_, probe.lastError().databaseText()));
+        return false;
+    }
+    for (const RequiredTable& table : RequiredTables()) {
+        const QString tableName = QString::fromLatin1(table.name);
+        if (!TableName(tableName)) {
+            SetError(error, notOurs.arg(path_, QStringLiteral("table %1 is missing.").arg(tableName)));
+            return false;
+        }
+        for (const char* column : table.columns) {
+            if (!ColumnName(tableName, QString::fromLatin1(column))) {
+                SetError(error, notOurs.arg(path_, QStringLiteral("column %1 of table %2 is missing.")
+                                                       .arg(QString::fromLatin1(column), tableName)));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        SetError(error, QStringLiteral("The database file \"%1\" was not found.").arg(path));
+        return nullptr;
+    }
+    if (!info.isFile()) {
+        SetError(error, QStringLiteral("The database path \"%1\" is not a file.").arg(path));
+        return nullptr;
+    }
+    QFile probe(path);
+    if (!info.isReadable() || !probe.open(QIODevice::ReadOnly)) {
+        SetError(error, QStringLiteral("The database file \"%1\" cannot be read.").arg(path));
+        return nullptr;
+    }
+    probe.close();
+    if (!info.isWritable()) {
+        SetError(error,
+                 QStringLiteral("The database file \"%1\" is read-only; the program needs to write to it.")
+                     .arg(path));
+        return nullptr;
+    }
+    std::unique_ptr<Database> db = Connect(path, path, error);
+    if (db == nullptr || !db->CheckTables(error)) return nullptr;
+    return db;
+}
+
+std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        SetError(error, QStringLiteral("The database file \"%1\" was not found.").arg(path));
+        return nullptr;
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        SetError(error, QStringLiteral("The database file \"%1\" cannot be read.").arg(path));
+        return nullptr;
+    }
+    probe.close();
+
+    std::unique_ptr<Database> db = Connect(QStringLiteral(":memory:"), QStringLiteral(":memory:"), error);
+    if (db == nullptr) return nullptr;
+    const QString notOurs = QStringLiteral("The file \"%1\" is not an Orvik database: %2");
+    QSqlQuery query(db->db_);
+    query.prepare(QStringLiteral("ATTACH DATABASE ? AS source"));
+    query.addBindValue(path);
+    if (!query.exec()) {
+        SetError(error, notOurs.arg(path, query.lastError().databaseText()));
+        return nullptr;
+    }
+    bool ok = query.exec(QStringLiteral(
+        "SELECT type, name, sql FROM source.sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+        "ORDER BY CASE type WHEN 'table' THEN 0 ELSE 1 END"));
+    if (!ok) {
+        SetError(error, notOurs.arg(path, query.lastError().databaseText()));
+        return nullptr;
+    }
+    std::vector<std::pair<QString, QString>> objects;  // (type, name) and creation text
+    QStringList creations;
+    while (query.next()) {
+        objects.emplace_back(query.value(0).toString(), query.value(1).toString());
+        creations << query.value(2).toString();
+    }
+    query.finish();
+    {
+        Transaction copy(*db);
+        for (std::size_t i = 0; i < objects.size() && ok; ++i) {
+            QSqlQuery step(db->db_);
+            ok = step.exec(creations[static_cast<int>(i)]);
+            if (ok && objects[i].first == QLatin1String("table")) {
+                const QString table = QuoteIdentifier(objects[i].second);
+                ok = step.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM source.%1").arg(table));
+            }
+            if (!ok) SetError(error, notOurs.arg(path, step.lastError().databaseText()));
+        }
+        if (ok) ok = copy.Commit();
+    }
+    query.exec(QStringLiteral("DETACH DATABASE source"));
+    if (!ok) return nullptr;
+    if (!db->CheckTables(error)) {
+        if (error != nullptr) error->replace(QStringLiteral(":memory:"), path);
+        return nullptr;
+    }
+    return db;
+}
+
+std::unique_ptr<Database> Database::CreateFromScript(const QString& path, const QString& script,
+                                                     QString* error) {
+    if (QFileInfo::exists(path)) {
+        SetError(error, QStringLiteral("The file \"%1\" already exists.").arg(path));
+        return nullptr;
+    }
+    std::unique_ptr<Database> db = Connect(path, path, error);
+    if (db == nullptr) return nullptr;
+    if (!db->ExecuteScript(script, error) || !db->CheckTables(error)) {
+        db.reset();
+        QFile::remove(path);
+        return nullptr;
+    }
+    return db;
+}
+
+bool Database::ExecuteScript(const QString& script, QString* error) {
+    for (const QString& statement : SplitScript(script)) {
+        QSqlQuery query(db_);
+        if (!query.exec(statement)) {
+            SetError(error,
+                     QStringLiteral("Statement failed: %1\n%2").arg(query.lastError().text(), statement));
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QString> Database::TableName(const QString& table) const {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE LIMIT 1"));
+    query.addBindValue(table);
+    if (!query.exec() || !query.next()) return std::nullopt;
+    return query.value(0).toString();
+}
+
+QStringList Database::Columns(const QString& table) const {
+    QStringList columns;
+    const std::optional<QString> name = TableName(table);
+    if (!name) return columns;
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+    query.addBindValue(*name);
+    if (!query.exec()) return columns;
+    while (query.next()) columns << query.value(0).toString();
+    return columns;
+}
+
+std::optional<QString> Database::ColumnName(const QString& table, const QString& column) const {
+    for (const QString& name : Columns(table)) {
+        if (name.compare(column, Qt::CaseInsensitive) == 0) return name;
+    }
+    return std::nullopt;
+}
+
+bool Database::FillListFromTable(const QString& table, const QString& column, QStringList& list) {
+    const std::optional<QString> tableName = TableName(table);
+    if (!tableName) return false;
+    const std::optional<QString> columnName = ColumnName(*tableName, column);
+    if (!columnName) return false;
+    // Both names come from the database's own catalogue, never from the caller.
+    const QString col = QuoteIdentifier(*columnName);
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(col, QuoteIdentifier(*tableName)))) {
+        return false;
+    }
+    QStringList rows;
+    while (query.next()) rows << query.value(0).toString();
+    list << rows;
+    return true;
+}
+
+QString Database::lastError() const { return db_.lastError().text(); }
+
+Database::Transaction::Transaction(Database& db) : db_(db.db_) { active_ = db_.transaction(); }
+
+Database::Transaction::~Transaction() { Rollback(); }
+
+bool Database::Transaction::Commit() {
+    if (!active_) return false;
+    if (!db_.commit()) {
+        Rollback();
+        return false;
+    }
+    active_ = false;
+    return true;
+}
+
+void Database::Transaction::Rollback() {
+    if (active_) db_.rollback();
+    active_ = false;
+}
+
+QString DefaultDatabasePath() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kDatabaseFileName);
+}
+
+}  // namespace orvik

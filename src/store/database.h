@@ -1,0 +1,91 @@
+#pragma once
+// The program's database: one SQLite file, "orvikdemo.db", shipped beside the
+// executable. A Database owns one Qt SQL connection to it; every statement of
+// the program goes through that connection and binds its values as parameters.
+//
+// The file is never created here: Open refuses a missing, unreadable or
+// read-only file, and a file that is not an SQLite database holding the
+// program's tables, with a message naming the path.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace orvik {
+
+class Database {
+public:
+    // Opens an existing database file for reading and writing. On failure
+    // returns null and, when `error` is given, a message naming the path.
+    static std::unique_ptr<Database> Open(const QString& path, QString* error);
+
+    // Opens a private in-memory database holding a copy of every table and row
+    // of the file at `path` (the file itself is only read). Changes never reach
+    // the file. For headless tools and tests.
+    static std::unique_ptr<Database> OpenInMemoryCopy(const QString& path, QString* error);
+
+    // Creates a new database file at `path` from an SQL script (statements
+    // ending with ";" at the end of a line, "--" comments). Fails when the
+    // file already exists. Used by the database builder.
+    static std::unique_ptr<Database> CreateFromScript(const QString& path, const QString& script,
+                                                      QString* error);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QSqlDatabase& connection() { return db_; }
+    const QString& path() const { return path_; }  // ":memory:" for an in-memory copy
+
+    // The canonical spelling of a table or column of this database, matched
+    // without regard to case; nullopt when there is no such table or column.
+    std::optional<QString> TableName(const QString& table) const;
+    std::optional<QString> ColumnName(const QString& table, const QString& column) const;
+    // Column names of a table in their stored order (empty for an unknown table).
+    QStringList Columns(const QString& table) const;
+
+    // Appends to `list` the text of `column` of every row of `table`, sorted by
+    // that column. Does not clear the list. Returns false, leaving the list as
+    // it was, when the table or column is unknown or the statement fails.
+    bool FillListFromTable(const QString& table, const QString& column, QStringList& list);
+
+    // Runs an SQL script (see CreateFromScript) statement by statement.
+    bool ExecuteScript(const QString& script, QString* error);
+
+    // The last error text of this connection's statements (for diagnostics).
+    QString lastError() const;
+
+    // A transaction on this database: begun on construction, rolled back on
+    // destruction unless Commit() succeeded. Transactions do not nest.
+    class Transaction {
+    public:
+        explicit Transaction(Database& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        bool active() const { return active_; }  // false when the begin failed
+        bool Commit();
+        void Rollback();
+
+    private:
+        QSqlDatabase& db_;
+        bool active_ = false;
+    };
+
+private:
+    Database(QSqlDatabase db, QString path);
+    static std::unique_ptr<Database> Connect(const QString& file, const QString& path, QString* error);
+    bool CheckTables(QString* error) const;
+
+    QSqlDatabase db_;
+    QString path_;
+};
+
+// The folder of the running executable followed by "/orvikdemo.db".
+QString DefaultDatabasePath();
+
+// The file name of the shipped database.
+inline constexpr const char* kDatabaseFileName = "orvikdemo.db";
+
+}  // namespace orvik
