@@ -40,8 +40,8 @@ struct ChartState : PlanetState {
     double obliquity = 0.0;
     double siderealTime = 0.0;  // hours, 0 <= x < 24
     std::int16_t kpNumber = 0;
-    double kpAscendant = 0.0;  // tropical degrees, KP horary charts
-    std::array<double, 13> cusp{};            // 1..12
+    double kpAscendant = 0.0;                  // tropical degrees, KP horary charts
+    std::array<double, 13> cusp{};             // 1..12
     std::array<std::int16_t, 13> houseSign{};  // 1..12
     double fortuna = 0.0;
     ChartType chartType = ChartType::Birth;
