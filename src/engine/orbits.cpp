@@ -23,6 +23,22 @@ double SinDeg(double degrees) { return std::sin(DegToRad(degrees)); }
 
 }  // namespace
 
+double GeocentricDirection(double X, double Y) {
+    if (X == 0.0) {
+        // Straight along the Y axis.
+        return Y > 0.0 ? 90.0 : (Y < 0.0 ? 270.0 : 0.0);
+    }
+    double lambda = RadToDeg(std::atan(Y / X));
+    if (X < 0.0) {
+        lambda = lambda + 180.0;
+    } else if (Y < 0.0) {
+        lambda = lambda + 360.0;
+    }
+    // A tiny negative angle plus 360 can round up to 360 itself.
+    if (lambda >= 360.0) lambda = lambda - 360.0;
+    return lambda;
+}
+
 double OrbitLongitude(PlanetState& s, double L, double w, double N, double e, double i, double a, int id) {
     const double m = DegToRad(NormalizeDegrees(L - w));
 
@@ -52,23 +68,7 @@ double OrbitLongitude(PlanetState& s, double L, double w, double N, double e, do
         s.sunX = x;
         s.sunY = y;
     }
-    const double gx = x + s.sunX;
-    const double gy = y + s.sunY;
-
-    double lambda;
-    if (gx == 0.0) {
-        // Straight along the Y axis: the direction is 90 or 270 degrees.
-        lambda = gy > 0.0 ? 90.0 : (gy < 0.0 ? 270.0 : 0.0);
-    } else {
-        lambda = RadToDeg(std::atan(gy / gx));
-        if (gx < 0.0) {
-            lambda = lambda + 180.0;
-        } else if (gy < 0.0) {
-            lambda = lambda + 360.0;
-        }
-        // A tiny negative angle plus 360 can round up to 360 itself.
-        if (lambda >= 360.0) lambda = lambda - 360.0;
-    }
+    double lambda = GeocentricDirection(x + s.sunX, y + s.sunY);
 
     if (s.method == Method::KP) lambda = NormalizeDegrees(lambda + 0.1);
     return lambda;

@@ -18,6 +18,10 @@ namespace orvik {
 // X = 0 gives 90 (Y > 0), 270 (Y < 0) or 0 (Y = 0).
 double OrbitLongitude(PlanetState& s, double L, double w, double N, double e, double i, double a, int id);
 
+// Longitude in degrees, 0 <= x < 360, of the geocentric direction (X, Y):
+// 90 for X = 0 and Y > 0, 270 for X = 0 and Y < 0, 0 for the origin.
+double GeocentricDirection(double X, double Y);
+
 // Fills jupiterPert and saturnPert for the state's T.
 void JupiterSaturnPerturbations(PlanetState& s);
 
