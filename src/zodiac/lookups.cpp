@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/time_angles.h"
+
 namespace orvik {
 namespace {
 
@@ -28,14 +30,7 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
-double WrapLongitude(double lon) {
-    if (!std::isfinite(lon)) return 0.0;
-    if (lon >= 0.0 && lon < 360.0) return lon;
-    double x = std::fmod(lon, 360.0);
-    if (x < 0.0) x += 360.0;
-    if (x >= 360.0) x = 0.0;  // a tiny negative value rounds up to 360
-    return x;
-}
+double WrapLongitude(double lon) { return std::isfinite(lon) ? NormalizeDegrees(lon) : 0.0; }
 
 int SignIndexOf(double lon) {
     const double x = WrapLongitude(lon);

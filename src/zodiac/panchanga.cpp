@@ -2,18 +2,13 @@
 
 #include <cmath>
 
+#include "engine/time_angles.h"
+
 namespace orvik {
 namespace {
 
-// Reduces to 0 <= x < 360 with the program's loop rule (360 itself becomes 0);
-// far-off or non-finite values are brought near first so the loops stay short.
-double Reduce360(double x) {
-    if (!std::isfinite(x)) return 0.0;
-    if (std::fabs(x) > 3600.0) x = std::fmod(x, 360.0);
-    while (x >= 360.0) x -= 360.0;
-    while (x < 0.0) x += 360.0;
-    return x < 360.0 ? x : 0.0;
-}
+// Elongation reduced to 0 <= x < 360; a non-finite value counts as 0.
+double Reduce360(double x) { return std::isfinite(x) ? NormalizeDegrees(x) : 0.0; }
 
 // floor(x) % m + 1 in 1..m for any finite x.
 int Cycle(double x, int m) {
