@@ -46,6 +46,13 @@ double NumberValue(std::string_view text) {
 
 double RoundHalfEven(double x) { return std::nearbyint(x); }
 
+double FortunaOf(double ascendant, double moon, double sun) {
+    double f = ascendant - moon + sun;
+    if (f < 0.0) f += 360.0;
+    if (f >= 360.0) f -= 360.0;
+    return f;
+}
+
 namespace {
 
 bool FitsInt16(double x) { return std::fabs(RoundHalfEven(x)) <= std::numeric_limits<std::int16_t>::max(); }
@@ -142,12 +149,8 @@ ComputeOutcome ComputeChart(const ChartRequest& request, const NameTables& table
     // the tropical planets.
     ComputeEngine(c);
 
-    // Fortuna: ascendant - Moon + Sun, brought once into 0..360.
-    double f = c.cusp[1] - c.lon[2] + c.lon[1];
-    if (f < 0.0) f += 360.0;
-    if (f >= 360.0) f -= 360.0;
-    c.fortuna = f;
-    c.lon[planet::Fortuna] = f;
+    c.fortuna = FortunaOf(c.cusp[1], c.lon[2], c.lon[1]);
+    c.lon[planet::Fortuna] = c.fortuna;
 
     const TithiYoga ty = TithiAndYoga(tables, c.lon[1], c.lon[2]);
     c.tithi = ty.tithi;

@@ -36,6 +36,9 @@ double NumberValue(std::string_view text);
 // Rounds to the nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double x);
 
+// Fortuna: ascendant - Moon + Sun, brought into 0..360 by one turn at most.
+double FortunaOf(double ascendant, double moon, double sun);
+
 // The request as the computation reads it.
 struct ReadRequestResult {
     bool ok = false;

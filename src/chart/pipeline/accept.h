@@ -1,0 +1,55 @@
+#pragma once
+// The Accept pipeline: everything the Accept button does to a request except
+// drawing. The main window and orvik-chart run exactly this.
+//
+//  1. compute the chart (refused: empty or placeholder name, no method, no
+//     chart type, a KP horary chart without a KP number 1..249);
+//  2. one transaction around the chart tables (`house`, `planet`) and the
+//     significators (`psignify`): a failure rolls all three back, so the
+//     tables always hold one whole chart;
+//  3. the running dasha lists for today's date.
+#include <string>
+#include <vector>
+
+#include "chart/current_chart.h"
+#include "kp/significators.h"
+#include "store/chart_request.h"
+
+namespace orvik {
+
+class Database;
+struct NameTables;
+
+// A calendar date; the running dasha compares years only.
+struct Date {
+    int day = 1;
+    int month = 1;
+    int year = 2000;
+};
+
+// Today's date from the system clock (local time).
+Date Today();
+
+struct AcceptResult {
+    bool ok = false;
+    // For a message box when !ok: the computation's refusal or the database
+    // error that rolled the tables back.
+    std::string message;
+    // The request was refused before anything changed (chart and tables
+    // untouched); otherwise a failure came from the database.
+    bool refused = false;
+    AspectMarkers markers;                // aspect markers to light
+    std::vector<std::string> running;     // upper dasha list (List1)
+    std::vector<std::string> subPeriods;  // lower dasha list (List2)
+    bool dashaFound = false;              // false: running holds "No current Dasha"
+    bool dashaBold = false;               // the lists are bold (Hindi)
+};
+
+// Runs the pipeline for `request`. A KP horary request is computed with the
+// KP method, as the Accept button selects it. On a refusal `chart` and the
+// tables are left as they were. When the database fails, `chart` holds the
+// new chart while the tables keep the previous one whole.
+AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& request, CurrentChart& chart,
+                         const Date& today);
+
+}  // namespace orvik
