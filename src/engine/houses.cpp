@@ -172,12 +172,15 @@ double PlacidusCusp(double st, double eps, double& phi, double start, double f, 
     if (phi == 0.0) phi = 0.0001;
     bool polar = false;
     double ra = DegToRad(HoursToDeg(start + st));
+    // Constant over the rounds; the products are formed in the same order.
+    const double tanEps = std::tan(DegToRad(eps));
+    const double tanPhi = std::tan(DegToRad(phi));
+    const double ramc = DegToRad(HoursToDeg(st));
     for (int round = 0; round < 10; ++round) {
-        const double x = sgn * std::sin(ra) * std::tan(DegToRad(eps)) * std::tan(DegToRad(phi));
+        const double x = sgn * std::sin(ra) * tanEps * tanPhi;
         if (1.0 - x * x < 0.0) polar = true;
         double h = ArcCosApprox(x);
         if (h < 0.0) h = h + kPi;
-        const double ramc = DegToRad(HoursToDeg(st));
         if (sgn == 1) {
             ra = ramc + kPi - h / f;
         } else {
