@@ -52,6 +52,7 @@ void PlanetPass(PlanetState& s, bool withMoon);
 //  - Western method: lon[1..12] turned tropical with the state's ayanamsa;
 //    lon[14..25] and lon[0] stay as they are.
 // lon[0] must hold the chart's ayanamsa (or 0 for Western) beforehand.
+// secondSlot is left at 1 and T as it was given.
 void PlanetPositions(PlanetState& s);
 
 }  // namespace orvik

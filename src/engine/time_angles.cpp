@@ -1,6 +1,7 @@
 #include "engine/time_angles.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orvik {
 
@@ -71,8 +72,22 @@ double DayNumber(int day, int month, int year) {
     return j;
 }
 
-std::int32_t RoundToInt32(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
-std::int16_t RoundToInt16(double x) { return static_cast<std::int16_t>(std::nearbyint(x)); }
+namespace {
+
+// Out-of-range values saturate and NaN gives 0, instead of an undefined cast.
+template <typename Int>
+Int RoundHalfEven(double x) {
+    if (std::isnan(x)) return 0;
+    const double r = std::nearbyint(x);
+    if (r <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
+    if (r >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
+    return static_cast<Int>(r);
+}
+
+}  // namespace
+
+std::int32_t RoundToInt32(double x) { return RoundHalfEven<std::int32_t>(x); }
+std::int16_t RoundToInt16(double x) { return RoundHalfEven<std::int16_t>(x); }
 
 double TimeArgument(std::int32_t dayNumber, double universalTime) {
     return ((dayNumber - 2415020) + universalTime / 24.0 - 0.5) / 36525.0;

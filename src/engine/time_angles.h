@@ -47,7 +47,7 @@ double ArcCosApprox(double c);
 double DayNumber(int day, int month, int year);
 
 // Round half to even, as the chart does when it turns a number into a
-// 16- or 32-bit integer.
+// 16- or 32-bit integer. Values beyond the type saturate; NaN gives 0.
 std::int32_t RoundToInt32(double x);
 std::int16_t RoundToInt16(double x);
 

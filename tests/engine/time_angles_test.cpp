@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace orvik {
 namespace {
@@ -38,6 +39,9 @@ TEST(RoundingTest, HalfToEven) {
     EXPECT_EQ(RoundToInt32(-2.5), -2);
     EXPECT_EQ(RoundToInt16(2451545.0 - 2451540.0), 5);
     EXPECT_EQ(RoundToInt16(11.5), 12);
+    EXPECT_EQ(RoundToInt16(1e6), 32767);
+    EXPECT_EQ(RoundToInt32(-1e12), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(RoundToInt32(std::nan("")), 0);
 }
 
 TEST(NormalizeTest, ReducesIntoTheHalfOpenRange) {
