@@ -1,0 +1,116 @@
+#pragma once
+// Stored chart requests (table usersdata) and the place data of a request
+// (table place).
+//
+// These operations work on a ChartRequest value; the main window copies its
+// fields into one, calls them, shows the message they name and copies the
+// value back. Names and the moment fields (day, month, year, hour, minute) are
+// stored scrambled (store/scramble.h); every lookup compares scrambled bytes.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "engine/chart_state.h"
+#include "store/chart_request.h"
+#include "store/database.h"
+
+namespace orvik {
+
+// Messages, exactly as the program shows them.
+inline constexpr const char* kMsgRequestStored = "New Chart Details Stored";
+inline constexpr const char* kMsgRequestDuplicate = "Your Details are already Recorded  ";
+inline constexpr const char* kMsgRequestTooLong =
+    "The name is too long to be stored: a name, last name or question may hold at most 248 bytes of "
+    "text (248 Latin letters, about 82 Devanagari letters).";
+inline constexpr const char* kMsgConfirmRemoval = "Confirm Removal";
+inline constexpr const char* kKpNumberPrompt = "Enter number between 1 to 249";
+inline constexpr const char* kKpNumberTitle = "KP Number";
+inline constexpr const char* kMsgKpNumberRange = "Enter KP No. within 249 ";
+
+// "BC", "HC", "KH".
+QString ChartTypeCode(ChartType type);
+// The chart type selected by the request's options (optKPhorary, optHorary, else birth).
+ChartType ChartTypeOf(const ChartRequest& request);
+
+// The seven fields that identify a stored request: day, month, year, hour,
+// minute, place and name, as the window shows them. The last name is not part
+// of it.
+struct RequestKey {
+    std::string day;
+    std::string month;
+    std::string year;
+    std::string hour;
+    std::string minute;
+    std::string place;
+    std::string name;
+};
+RequestKey KeyOf(const ChartRequest& request);
+
+// A time-zone offset text of the place master ("+5:30", "-10:00") split into
+// what the main window shows: sign and hours ("+5"), minutes ("30"), and the
+// zone in hours (5.5; negative when the sign is "-").
+struct OffsetParts {
+    QString signHours;
+    QString minutes;
+    float zone = 0.0f;
+};
+OffsetParts SplitOffset(const QString& offset);
+// Sign and hours plus minutes back into the stored form: ("+5", "0") -> "+5:00".
+QString JoinOffset(const QString& signHours, const QString& minutes);
+
+// The names stored with the given chart type, unscrambled and sorted
+// alphabetically (without regard to case); a name stored twice is listed twice.
+QStringList ListRequests(Database& db, ChartType type);
+
+// Loads the stored request of that name into `request`: last name, the moment
+// fields (as numbers written back as text: "05" shows as "5"), KP number,
+// AM/PM, daylight, eminent, place, and the place data through LoadPlace; when
+// the place is no longer in the place master, the request's own place columns.
+// Prefers a row of chart type `type`, else takes the first row with that name;
+// the chart type options of `request` are left as they were. Returns false,
+// changing nothing, when no row has that name.
+bool LoadRequest(Database& db, const QString& name, ChartType type, ChartRequest& request);
+
+// Fills country, state, coordinates, offset text and zone of `request` from the
+// place master row whose name equals `place` without regard to case. Returns
+// false (the place is missing), changing nothing, when there is no such row.
+bool LoadPlace(Database& db, const QString& place, ChartRequest& request);
+
+enum class StoreResult {
+    Stored,     // kMsgRequestStored
+    Duplicate,  // kMsgRequestDuplicate; nothing written
+    TooLong,    // kMsgRequestTooLong; nothing written
+    Failed,     // a database error; nothing written
+};
+// The message to show for a result (empty for Failed).
+QString StoreMessage(StoreResult result);
+
+// Stores the request once. A request with the same key already stored gives
+// Duplicate and changes nothing.
+StoreResult StoreRequest(Database& db, const ChartRequest& request);
+
+// Deletes every stored request with the request's key (the caller has asked
+// kMsgConfirmRemoval). Returns false on a database error; `removed`, when
+// given, receives the number of rows deleted.
+bool RemoveRequest(Database& db, const ChartRequest& request, int* removed = nullptr);
+
+// The KP number stored with the first KP horary request of that name, or 0.
+int StoredKpNumber(Database& db, const QString& name);
+
+// The answer to the KP number prompt.
+struct KpNumberAnswer {
+    enum class Kind {
+        Abandon,     // empty answer or Cancel: the Accept stops
+        OutOfRange,  // show kMsgKpNumberRange and ask again (also for a text that is no number)
+        Accepted,    // `number` is the KP number
+    };
+    Kind kind = Kind::Abandon;
+    int number = 0;
+};
+KpNumberAnswer ParseKpNumberAnswer(const QString& answer);
+
+// Whether any stored request has this name and last name. An empty last name
+// also matches a request stored without one.
+bool RequestRowExists(Database& db, const QString& name, const QString& lastName);
+
+}  // namespace orvik

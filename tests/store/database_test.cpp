@@ -1,0 +1,184 @@
+#include "store/database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "store_fixture.h"
+
+namespace orvik {
+namespace {
+
+using testing::StoreTest;
+
+int Count(Database& db, const QString& table) {
+    QSqlQuery query(db.connection());
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM ") + table));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+struct BadFile {
+    const char* what;
+    QByteArray content;  // written to the file; null: no file at all
+    const char* expected;
+};
+
+TEST(DatabaseOpen, RefusesFilesThatAreNotTheProgramsDatabaseAndNamesThePath) {
+    const BadFile cases[] = {
+        {"missing", QByteArray(), "was not found"},
+        {"garbage", QByteArray("this is no database, only some text\n").repeated(200),
+         "not an Orvik database"},
+        {"empty", QByteArray(""), "not an Orvik database"},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("orvikdemo.db"));
+        if (!c.content.isNull()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        QString error;
+        EXPECT_EQ(Database::Open(path, &error), nullptr);
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.expected))) << error.toStdString();
+        if (c.content.isNull()) {
+            EXPECT_FALSE(QFile::exists(path)) << "opening must never create the file";
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.content) << "a refused file is left as it was";
+        }
+        QString copyError;
+        EXPECT_EQ(Database::OpenInMemoryCopy(path, &copyError), nullptr);
+        EXPECT_TRUE(copyError.contains(path)) << copyError.toStdString();
+    }
+}
+
+TEST(DatabaseOpen, RefusesAnSqliteFileWithoutTheProgramsTables) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.db"));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery(other).exec(QStringLiteral("CREATE TABLE usersdata (fname TEXT)"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QString error;
+    EXPECT_EQ(Database::Open(path, &error), nullptr);
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String("not an Orvik database"))) << error.toStdString();
+
+    // The builder refuses a schema that lacks tables, and leaves no file behind.
+    const QString built = dir.filePath(QStringLiteral("built.db"));
+    EXPECT_EQ(
+        Database::CreateFromScript(built, QStringLiteral("CREATE TABLE usersdata (fname TEXT);"), &error),
+        nullptr);
+    EXPECT_FALSE(QFile::exists(built));
+}
+
+TEST(DatabaseOpen, ADirectoryIsNotADatabaseFile) {
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_EQ(Database::Open(dir.path(), &error), nullptr);
+    EXPECT_TRUE(error.contains(dir.path()));
+}
+
+TEST_F(StoreTest, BuiltFileHoldsEveryTableWithThePlaceMaster) {
+    for (const char* table : {"usersdata", "place", "house", "planet", "psignify", "login", "links1"}) {
+        EXPECT_TRUE(db->TableName(QString::fromLatin1(table))) << table;
+    }
+    EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
+    EXPECT_EQ(Count(*db, QStringLiteral("usersdata")), 0);
+    // The main window reads the place columns by position; the zone id follows the ten.
+    EXPECT_EQ(db->Columns(QStringLiteral("PLACE")),
+              QStringList({"country", "State", "Place", "gmtoffset", "LongitudeDeg", "LongitudeMin", "longew",
+                           "latitudedeg", "latitudemin", "latns", "zoneid"}));
+    EXPECT_EQ(db->ColumnName(QStringLiteral("usersdata"), QStringLiteral("LONGITUDEDEG")),
+              QStringLiteral("LongitudeDeg"));
+    EXPECT_EQ(db->ColumnName(QStringLiteral("usersdata"), QStringLiteral("nosuch")), std::nullopt);
+}
+
+TEST_F(StoreTest, InMemoryCopyHoldsTheRowsAndNeverWritesTheFile) {
+    QString error;
+    std::unique_ptr<Database> copy = Database::OpenInMemoryCopy(path, &error);
+    ASSERT_NE(copy, nullptr) << error.toStdString();
+    EXPECT_EQ(Count(*copy, QStringLiteral("place")), 24046);
+    QSqlQuery wipe(copy->connection());
+    ASSERT_TRUE(wipe.exec(QStringLiteral("DELETE FROM place")));
+    EXPECT_EQ(Count(*copy, QStringLiteral("place")), 0);
+    EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
+}
+
+TEST_F(StoreTest, FillListFromTableMatchesNamesWithoutCaseSortsAndAppends) {
+    QStringList list{QStringLiteral("kept")};
+    ASSERT_TRUE(db->FillListFromTable(QStringLiteral("PLACE"), QStringLiteral("place"), list));
+    ASSERT_EQ(list.size(), 24047);
+    EXPECT_EQ(list.first(), QStringLiteral("kept"));
+    EXPECT_TRUE(std::is_sorted(list.begin() + 1, list.end()));
+    EXPECT_TRUE(list.contains(QStringLiteral("Hyderabad (Sindh, Pakistan)")));
+
+    // An empty table leaves the list as it was.
+    QStringList users{QStringLiteral("x")};
+    EXPECT_TRUE(db->FillListFromTable(QStringLiteral("login"), QStringLiteral("username"), users));
+    EXPECT_EQ(users, QStringList{QStringLiteral("x")});
+}
+
+TEST_F(StoreTest, FillListFromTableRejectsNamesOutsideTheSchema) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"place", "nosuch"},
+        {"nosuch", "place"},
+        {"place", "place from place; DROP TABLE place; --"},
+        {"place; DROP TABLE place", "place"},
+        {"sqlite_master", "name"},
+    };
+    for (const auto& [table, column] : bad) {
+        SCOPED_TRACE(std::string(table) + " / " + column);
+        QStringList list{QStringLiteral("kept")};
+        EXPECT_FALSE(db->FillListFromTable(QString::fromLatin1(table), QString::fromLatin1(column), list));
+        EXPECT_EQ(list, QStringList{QStringLiteral("kept")});
+    }
+    EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
+}
+
+TEST_F(StoreTest, TransactionRollsBackUnlessCommitted) {
+    const auto insert = [this] {
+        QSqlQuery query(db->connection());
+        query.prepare(QStringLiteral("INSERT INTO login (username, password) VALUES (?, ?)"));
+        query.addBindValue(QStringLiteral("a'b"));
+        query.addBindValue(QString());
+        return query.exec();
+    };
+    {
+        Database::Transaction transaction(*db);
+        ASSERT_TRUE(transaction.active());
+        ASSERT_TRUE(insert());
+    }
+    EXPECT_EQ(Count(*db, QStringLiteral("login")), 0);
+    {
+        Database::Transaction transaction(*db);
+        ASSERT_TRUE(insert());
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(Count(*db, QStringLiteral("login")), 1);
+}
+
+TEST_F(StoreTest, TwoDatabasesOpenAtOnceUseSeparateConnections) {
+    QString error;
+    std::unique_ptr<Database> second = Database::Open(path, &error);
+    ASSERT_NE(second, nullptr) << error.toStdString();
+    EXPECT_NE(second->connection().connectionName(), db->connection().connectionName());
+    second.reset();
+    EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
+}
+
+}  // namespace
+}  // namespace orvik
