@@ -1,0 +1,596 @@
+// orvik-chart: computes one chart without a window and prints it as JSON.
+//
+// It runs the Accept pipeline of the main window (compute, chart tables,
+// significators, running dasha) on a request given as options, then prints
+// the request, the computed chart, the rows of tables `house`, `planet` and
+// `psignify` as read back, and the two running-dasha lists.
+#include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <QString>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/chart_tables.h"
+#include "chart/pipeline/accept.h"
+#include "kp/significators.h"
+#include "store/database.h"
+#include "store/requests.h"
+#include "zodiac/legacy_to_unicode.h"
+#include "zodiac/name_tables.h"
+
+namespace orvik {
+namespace {
+
+constexpr int kExitBadOptions = 2;
+constexpr int kExitFailed = 1;
+
+const char* const kHelp = R"(Usage: orvik-chart [options]
+
+Computes one chart exactly as the Accept button does (chart, tables house,
+planet and psignify, running dasha) and prints it as one JSON object with the
+members request, chart, house, planet, psignify, markers and dasha.
+
+The request:
+  --name TEXT            name or question (required)
+  --last-name TEXT       last name
+  --date D/M/YYYY        civil date (required); day 1..31, month 1..12
+  --time H:MM            clock time on the 12-hour clock (required); hour 1..12
+  --ampm AM|PM           AM (default) or PM
+  --daylight             daylight saving time was in force
+  --eminent              the request's Eminent mark
+The place, either from the place master of the database:
+  --place NAME           place name, matched without regard to case
+or given directly (all three needed; --place, --state, --country then only
+label the request):
+  --offset +H:MM         time-zone offset as the place master writes it:
+                         positive when the place's clocks are behind Greenwich
+                         for a west longitude, or ahead of it for an east one
+  --longitude D:MM{E|W}  e.g. 78:29E (degrees 0..179, minutes 0..59)
+  --latitude D:MM{N|S}   e.g. 17:23N (degrees 0..89, minutes 0..59)
+  --state TEXT, --country TEXT
+The chart:
+  --chart TYPE           birth (default), horary or kp-horary
+  --kp-number N          KP horary number 1..249; when left out, the number
+                         stored with a KP horary request of the same name, as
+                         Accept finds it (a KP horary chart needs one)
+  --method METHOD        vedic, kp (default), western or ramana; a KP horary
+                         chart is always computed with kp
+  --language LANG        english (default) or hindi: the language of every
+                         stored name
+  --unicode              print Hindi names converted to Unicode Devanagari
+                         instead of the stored glyph code
+Environment of the run:
+  --today YYYY-MM-DD     today's date for the running dasha (default: the
+                         system clock)
+  --db PATH              database file to use; its chart tables are rewritten.
+                         Default: a private in-memory copy of orvikdemo.db
+                         beside this program, which is left untouched
+  --help                 show this text
+
+Numbers are printed so that they read back exactly. Exit status: 0 on
+success, 2 for bad options or a request the program refuses (the message is
+on standard error), 1 when the database fails.
+)";
+
+// ---- JSON output ----------------------------------------------------------
+
+std::string Number(double x) {
+    if (!std::isfinite(x)) return "null";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, r.ptr);
+}
+
+std::string Number(float x) {
+    if (!std::isfinite(x)) return "null";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, r.ptr);
+}
+
+std::string Number(int x) { return std::to_string(x); }
+
+std::string Quote(const std::string& s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string Bool(bool b) { return b ? "true" : "false"; }
+
+// An object written member by member, in order.
+class Object {
+public:
+    Object& Add(const std::string& key, const std::string& json) {
+        members_.emplace_back(key, json);
+        return *this;
+    }
+    std::string Text(int indent) const {
+        if (members_.empty()) return "{}";
+        const std::string pad(indent + 2, ' ');
+        std::string out = "{\n";
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            out += pad + Quote(members_[i].first) + ": " + members_[i].second;
+            out += i + 1 < members_.size() ? ",\n" : "\n";
+        }
+        return out + std::string(indent, ' ') + "}";
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> members_;
+};
+
+// A one-line array of already written values.
+std::string Array(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + items[i];
+    return out + "]";
+}
+
+// An array of objects, one per line.
+std::string Rows(const std::vector<Object>& rows, int indent) {
+    if (rows.empty()) return "[]";
+    const std::string pad(indent + 2, ' ');
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out += pad + rows[i].Text(indent + 2);
+        out += i + 1 < rows.size() ? ",\n" : "\n";
+    }
+    return out + std::string(indent, ' ') + "]";
+}
+
+std::string Lines(const std::vector<std::string>& lines,
+                  const std::function<std::string(const std::string&)>& name) {
+    std::vector<std::string> items;
+    for (const std::string& l : lines) items.push_back(Quote(name(l)));
+    return Array(items);
+}
+
+const char* MethodName(Method m) {
+    switch (m) {
+        case Method::Vedic:
+            return "vedic";
+        case Method::KP:
+            return "kp";
+        case Method::Western:
+            return "western";
+        case Method::Ramana:
+            return "ramana";
+        case Method::None:
+            break;
+    }
+    return "none";
+}
+
+const char* ChartTypeName(ChartType t) {
+    switch (t) {
+        case ChartType::Horary:
+            return "horary";
+        case ChartType::KpHorary:
+            return "kp-horary";
+        case ChartType::Birth:
+            break;
+    }
+    return "birth";
+}
+
+// ---- options ----------------------------------------------------------------
+
+struct Options {
+    std::map<std::string, std::string> values;
+    bool daylight = false, eminent = false, unicode = false, help = false;
+    bool Has(const char* key) const { return values.count(key) != 0; }
+    const std::string& Get(const char* key) const { return values.at(key); }
+};
+
+struct BadOption {
+    std::string message;
+};
+
+Options ParseOptions(const QStringList& args) {
+    static const char* const kWithValue[] = {
+        "name",      "last-name", "date",  "time",      "ampm",   "place",    "state", "country", "offset",
+        "longitude", "latitude",  "chart", "kp-number", "method", "language", "today", "db"};
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        const std::string arg = args[i].toStdString();
+        if (arg.rfind("--", 0) != 0) throw BadOption{"unexpected argument \"" + arg + "\""};
+        std::string key = arg.substr(2);
+        std::optional<std::string> value;
+        if (const auto eq = key.find('='); eq != std::string::npos) {
+            value = key.substr(eq + 1);
+            key = key.substr(0, eq);
+        }
+        if (key == "daylight" || key == "eminent" || key == "unicode" || key == "help") {
+            if (value) throw BadOption{"--" + key + " takes no value"};
+            (key == "daylight"  ? o.daylight
+             : key == "eminent" ? o.eminent
+             : key == "unicode" ? o.unicode
+                                : o.help) = true;
+            continue;
+        }
+        bool known = false;
+        for (const char* k : kWithValue) known = known || key == k;
+        if (!known) throw BadOption{"unknown option --" + key};
+        if (!value) {
+            if (i + 1 >= args.size()) throw BadOption{"--" + key + " needs a value"};
+            value = args[++i].toStdString();
+        }
+        if (o.values.count(key)) throw BadOption{"--" + key + " is given twice"};
+        o.values[key] = *value;
+    }
+    return o;
+}
+
+// Whole number within [lo, hi], written in decimal digits.
+int WholeNumber(const QString& text, int lo, int hi, const std::string& what) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    if (!digits.match(text).hasMatch())
+        throw BadOption{what + " must be a whole number, not \"" + text.toStdString() + "\""};
+    const int n = text.toInt();
+    if (n < lo || n > hi)
+        throw BadOption{what + " must lie in " + std::to_string(lo) + ".." + std::to_string(hi) + ", not " +
+                        text.toStdString()};
+    return n;
+}
+
+// "D:MM" followed by one of the two hemisphere letters.
+void Coordinate(const std::string& text, const char* letters, int maxDeg, const std::string& what,
+                std::string& deg, std::string& min, std::string& hemisphere) {
+    const QString t = QString::fromStdString(text).trimmed().toUpper();
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,3}):([0-9]{1,2})([A-Z])$"));
+    const auto m = form.match(t);
+    if (!m.hasMatch() || (m.captured(3) != QChar(letters[0]) && m.captured(3) != QChar(letters[1])))
+        throw BadOption{what + " must read like 78:29" + letters[0] + " (degrees:minutes and " + letters[0] +
+                        " or " + letters[1] + "), not \"" + text + "\""};
+    deg = std::to_string(WholeNumber(m.captured(1), 0, maxDeg, what + " degrees"));
+    min = std::to_string(WholeNumber(m.captured(2), 0, 59, what + " minutes"));
+    hemisphere = m.captured(3).toStdString();
+}
+
+std::string Lower(const std::string& s) { return QString::fromStdString(s).toLower().toStdString(); }
+
+// ---- the run ------------------------------------------------------------------
+
+struct Run {
+    ChartRequest request;
+    std::string language = kEnglish;
+    Date today;
+    std::optional<std::string> db;
+    bool unicode = false;
+    bool kpNumberGiven = false;
+};
+
+Run BuildRun(const Options& o) {
+    Run run;
+    ChartRequest& r = run.request;
+    if (!o.Has("name")) throw BadOption{"--name is required"};
+    if (!o.Has("date")) throw BadOption{"--date is required"};
+    if (!o.Has("time")) throw BadOption{"--time is required"};
+    r.name = o.Get("name");
+    if (o.Has("last-name")) r.lastName = o.Get("last-name");
+
+    const QStringList date =
+        QString::fromStdString(o.Get("date")).split(QRegularExpression(QStringLiteral("[/.-]")));
+    if (date.size() != 3) throw BadOption{"--date must read D/M/YYYY, not \"" + o.Get("date") + "\""};
+    r.day = std::to_string(WholeNumber(date[0], 1, 31, "the day"));
+    r.month = std::to_string(WholeNumber(date[1], 1, 12, "the month"));
+    r.year = std::to_string(WholeNumber(date[2], 1, 9999, "the year"));
+
+    const QStringList time = QString::fromStdString(o.Get("time")).split(QLatin1Char(':'));
+    if (time.size() != 2) throw BadOption{"--time must read H:MM, not \"" + o.Get("time") + "\""};
+    r.hour = std::to_string(WholeNumber(time[0], 1, 12, "the hour"));
+    r.minute = std::to_string(WholeNumber(time[1], 0, 59, "the minute"));
+
+    const std::string ampm =
+        o.Has("ampm") ? QString::fromStdString(o.Get("ampm")).toUpper().toStdString() : "AM";
+    if (ampm != "AM" && ampm != "PM") throw BadOption{"--ampm must be AM or PM"};
+    r.am = ampm == "AM";
+    r.pm = ampm == "PM";
+    r.daylight = o.daylight;
+    r.eminent = o.eminent;
+
+    const bool direct = o.Has("offset") || o.Has("longitude") || o.Has("latitude");
+    if (direct) {
+        if (!o.Has("offset") || !o.Has("longitude") || !o.Has("latitude"))
+            throw BadOption{"--offset, --longitude and --latitude go together"};
+        static const QRegularExpression offset(QStringLiteral("^[+-][0-9]{1,2}:[0-5][0-9]$"));
+        const QString off = QString::fromStdString(o.Get("offset"));
+        if (!offset.match(off).hasMatch())
+            throw BadOption{"--offset must read like +5:30 or -10:00, not \"" + o.Get("offset") + "\""};
+        r.gmtOffset = off.toStdString();
+        r.zone = SplitOffset(off).zone;
+        Coordinate(o.Get("longitude"), "EW", 179, "the longitude", r.longDeg, r.longMin, r.ew);
+        Coordinate(o.Get("latitude"), "NS", 89, "the latitude", r.latDeg, r.latMin, r.ns);
+        if (o.Has("place")) r.place = o.Get("place");
+        if (o.Has("state")) r.state = o.Get("state");
+        if (o.Has("country")) r.country = o.Get("country");
+    } else if (o.Has("place")) {
+        r.place = o.Get("place");
+        if (o.Has("state") || o.Has("country"))
+            throw BadOption{
+                "--state and --country only label a place given by --offset, --longitude, --latitude"};
+    } else {
+        throw BadOption{"give a place: --place NAME, or --offset, --longitude and --latitude"};
+    }
+
+    const std::string chart = o.Has("chart") ? Lower(o.Get("chart")) : "birth";
+    r.optBirth = chart == "birth";
+    r.optHorary = chart == "horary";
+    r.optKPhorary = chart == "kp-horary" || chart == "kphorary";
+    if (!r.optBirth && !r.optHorary && !r.optKPhorary)
+        throw BadOption{"--chart must be birth, horary or kp-horary, not \"" + o.Get("chart") + "\""};
+
+    const std::string method = o.Has("method") ? Lower(o.Get("method")) : "kp";
+    r.optVedic = method == "vedic";
+    r.optKP = method == "kp";
+    r.optWestern = method == "western";
+    r.optRamana = method == "ramana";
+    if (!r.optVedic && !r.optKP && !r.optWestern && !r.optRamana)
+        throw BadOption{"--method must be vedic, kp, western or ramana, not \"" + o.Get("method") + "\""};
+    if (r.optKPhorary) {  // as the Accept button selects it
+        r.optVedic = r.optWestern = r.optRamana = false;
+        r.optKP = true;
+    }
+
+    if (o.Has("kp-number")) {
+        r.kpNumber = WholeNumber(QString::fromStdString(o.Get("kp-number")), 1, 249, "the KP number");
+        run.kpNumberGiven = true;
+    }
+
+    if (o.Has("language")) {
+        const std::string lang = Lower(o.Get("language"));
+        if (lang != kEnglish && lang != kHindi) throw BadOption{"--language must be english or hindi"};
+        run.language = lang;
+    }
+
+    if (o.Has("today")) {
+        const QDate d = QDate::fromString(QString::fromStdString(o.Get("today")), Qt::ISODate);
+        if (!d.isValid())
+            throw BadOption{"--today must be a date YYYY-MM-DD, not \"" + o.Get("today") + "\""};
+        run.today = {d.day(), d.month(), d.year()};
+    } else {
+        run.today = Today();
+    }
+    if (o.Has("db")) run.db = o.Get("db");
+    run.unicode = o.unicode;
+    return run;
+}
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "orvik-chart: %s\n", message.c_str());
+    return status;
+}
+
+int Main(const QStringList& args) {
+    Run run;
+    try {
+        const Options options = ParseOptions(args);
+        if (options.help) {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        run = BuildRun(options);
+    } catch (const BadOption& bad) {
+        return Fail(kExitBadOptions, bad.message + " (see --help)");
+    }
+
+    QString error;
+    std::unique_ptr<Database> db = run.db ? Database::Open(QString::fromStdString(*run.db), &error)
+                                          : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
+    if (!db) return Fail(kExitFailed, error.toStdString());
+
+    ChartRequest& request = run.request;
+    if (request.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(request.place), request))
+        return Fail(kExitBadOptions, "no place \"" + request.place + "\" in the place master (see --help)");
+    if (!run.kpNumberGiven) {
+        // The lookup half of obtaining the KP number: a stored KP horary
+        // request of the same name lends its number to any chart type.
+        request.kpNumber = StoredKpNumber(*db, QString::fromStdString(request.name));
+        if (request.optKPhorary && (request.kpNumber < 1 || request.kpNumber > 249))
+            return Fail(kExitBadOptions, "a KP horary chart needs --kp-number 1..249 (see --help)");
+    }
+
+    NameTables names = MakeNameTables(run.language);
+    CurrentChart chart;
+    const AcceptResult result = AcceptChart(*db, names, request, chart, run.today);
+    if (!result.ok) return Fail(result.refused ? kExitBadOptions : kExitFailed, result.message);
+
+    const bool convert = run.unicode && names.IsHindi();
+    const auto name = [convert](const std::string& s) { return Quote(convert ? legacyToUnicode(s) : s); };
+    const auto plain = [convert](const std::string& s) { return convert ? legacyToUnicode(s) : s; };
+
+    Object req;
+    req.Add("name", Quote(request.name))
+        .Add("lastName", Quote(request.lastName))
+        .Add("day", Quote(request.day))
+        .Add("month", Quote(request.month))
+        .Add("year", Quote(request.year))
+        .Add("hour", Quote(request.hour))
+        .Add("minute", Quote(request.minute))
+        .Add("am", Bool(request.am))
+        .Add("pm", Bool(request.pm))
+        .Add("daylight", Bool(request.daylight))
+        .Add("place", Quote(request.place))
+        .Add("state", Quote(request.state))
+        .Add("country", Quote(request.country))
+        .Add("longDeg", Quote(request.longDeg))
+        .Add("longMin", Quote(request.longMin))
+        .Add("ew", Quote(request.ew))
+        .Add("latDeg", Quote(request.latDeg))
+        .Add("latMin", Quote(request.latMin))
+        .Add("ns", Quote(request.ns))
+        .Add("gmtOffset", Quote(request.gmtOffset))
+        .Add("zone", Number(request.zone))
+        .Add("optBirth", Bool(request.optBirth))
+        .Add("optHorary", Bool(request.optHorary))
+        .Add("optKPhorary", Bool(request.optKPhorary))
+        .Add("optVedic", Bool(request.optVedic))
+        .Add("optKP", Bool(request.optKP))
+        .Add("optWestern", Bool(request.optWestern))
+        .Add("optRamana", Bool(request.optRamana))
+        .Add("eminent", Bool(request.eminent))
+        .Add("kpNumber", Number(request.kpNumber))
+        .Add("language", Quote(run.language))
+        .Add(
+            "today",
+            Quote(QDate(run.today.year, run.today.month, run.today.day).toString(Qt::ISODate).toStdString()));
+
+    std::vector<std::string> lon, cusp, retro, houseSign, jup, sat;
+    for (int i = 0; i <= 28; ++i) lon.push_back(Number(chart.lon[i]));
+    for (int i = 1; i <= 12; ++i) {
+        cusp.push_back(Number(chart.cusp[i]));
+        retro.push_back(Bool(chart.retro[i]));
+        houseSign.push_back(Number(static_cast<int>(chart.houseSign[i])));
+    }
+    for (int i = 0; i < 4; ++i) {
+        jup.push_back(Number(chart.jupiterPert[i]));
+        sat.push_back(Number(chart.saturnPert[i]));
+    }
+    const std::string weekdayName =
+        chart.weekday >= 1 && chart.weekday <= 7 ? names.weekdayNames[chart.weekday] : std::string();
+    Object ch;
+    ch.Add("day", Number(static_cast<int>(chart.day)))
+        .Add("month", Number(static_cast<int>(chart.month)))
+        .Add("year", Number(static_cast<int>(chart.year)))
+        .Add("latitude", Number(chart.latitude))
+        .Add("longitude", Number(chart.longitude))
+        .Add("zone", Number(chart.zone))
+        .Add("universalTime", Number(chart.universalTime))
+        .Add("dayNumber", Number(static_cast<int>(chart.dayNumber)))
+        .Add("centuries", Number(chart.centuries))
+        .Add("ayanamsa", Number(chart.ayanamsa))
+        .Add("obliquity", Number(chart.obliquity))
+        .Add("siderealTime", Number(chart.siderealTime))
+        .Add("kpNumber", Number(static_cast<int>(chart.kpNumber)))
+        .Add("kpAscendant", Number(chart.kpAscendant))
+        .Add("lon", Array(lon))
+        .Add("cusp", Array(cusp))
+        .Add("retro", Array(retro))
+        .Add("houseSign", Array(houseSign))
+        .Add("fortuna", Number(chart.fortuna))
+        .Add("tithi", Number(chart.tithi))
+        .Add("tithiName", name(chart.tithiName))
+        .Add("yoga", Number(chart.yoga))
+        .Add("yogaName", name(chart.yogaName))
+        .Add("weekday", Number(chart.weekday))
+        .Add("weekdayName", name(weekdayName))
+        .Add("method", Quote(MethodName(chart.method)))
+        .Add("chartType", Quote(ChartTypeName(chart.chartType)))
+        .Add("sunX", Number(chart.sunX))
+        .Add("sunY", Number(chart.sunY))
+        .Add("jupiterPert", Array(jup))
+        .Add("saturnPert", Array(sat))
+        .Add("secondSlot", Number(static_cast<int>(chart.secondSlot)));
+
+    std::vector<Object> houses;
+    for (const HouseRow& h : ReadHouseRows(*db)) {
+        Object o;
+        o.Add("hnumber", Number(h.hnumber))
+            .Add("hsign", name(h.hsign))
+            .Add("hdeg", Number(h.hdeg))
+            .Add("hmin", Number(h.hmin))
+            .Add("hstarname", name(h.hstarname))
+            .Add("hstarlord", name(h.hstarlord))
+            .Add("hsublord", name(h.hsublord));
+        houses.push_back(std::move(o));
+    }
+    std::vector<Object> planets;
+    for (const PlanetRow& p : ReadPlanetRows(*db)) {
+        Object o;
+        o.Add("pname", name(p.pname))
+            .Add("pnumber", Number(p.pnumber))
+            .Add("psign", name(p.psign))
+            .Add("psymbol", Quote(p.psymbol))
+            .Add("retro", Bool(p.retro))
+            .Add("pdeg", Number(p.pdeg))
+            .Add("pmin", Number(p.pmin))
+            .Add("starname", name(p.starname))
+            .Add("starlord", name(p.starlord))
+            .Add("sublord", name(p.sublord))
+            .Add("subsub", name(p.subsub))
+            .Add("phouse", Number(p.phouse));
+        planets.push_back(std::move(o));
+    }
+    std::vector<Object> signify;
+    for (const SignifyRow& s : ReadSignifyRows(*db)) {
+        Object o;
+        o.Add("planet", name(s.planet))
+            .Add("pstarhouse", Number(s.pstarhouse))
+            .Add("planethouse", Number(s.planethouse))
+            .Add("pstarrasi1", Number(s.pstarrasi1))
+            .Add("pstarrasi2", Number(s.pstarrasi2))
+            .Add("prasi1", Number(s.prasi1))
+            .Add("prasi2", Number(s.prasi2))
+            .Add("drishti1", Number(s.drishti1))
+            .Add("drishti2", Number(s.drishti2));
+        signify.push_back(std::move(o));
+    }
+    const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
+    Object markers;
+    markers.Add("mars", pair(result.markers.mars))
+        .Add("jupiter", pair(result.markers.jupiter))
+        .Add("saturn", pair(result.markers.saturn));
+    Object dasha;
+    dasha.Add("running", Lines(result.running, plain))
+        .Add("subPeriods", Lines(result.subPeriods, plain))
+        .Add("found", Bool(result.dashaFound));
+
+    Object top;
+    top.Add("request", req.Text(2))
+        .Add("chart", ch.Text(2))
+        .Add("house", Rows(houses, 2))
+        .Add("planet", Rows(planets, 2))
+        .Add("psignify", Rows(signify, 2))
+        .Add("markers", markers.Text(2))
+        .Add("dasha", dasha.Text(2));
+    const std::string text = top.Text(0) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
+}  // namespace
+}  // namespace orvik
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return orvik::Main(QCoreApplication::arguments());
+}
