@@ -72,6 +72,10 @@ QString DisplayText(const std::string& stored, DisplayLanguage lang);
 inline QString DisplayText(const std::string& stored, bool hindi) {
     return DisplayText(stored, hindi ? DisplayLanguage::Hindi() : DisplayLanguage::English());
 }
+// A language written as a literal ("hindi") must not fall into the bool form.
+inline QString DisplayText(const std::string& stored, const char* uiLanguage) {
+    return DisplayText(stored, DisplayLanguage(uiLanguage));
+}
 
 // The three font operations. Each sets the family, size and bold-off of the
 // language; callers set bold afterwards where a window wants it.

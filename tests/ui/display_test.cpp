@@ -101,7 +101,11 @@ TEST(DisplayFonts, WidgetOperationsSetFontAndText) {
 TEST(DisplayText, ConvertsOnlyInHindi) {
     EXPECT_EQ(DisplayText("Saina", true), QString::fromUtf8("शनि"));
     EXPECT_EQ(DisplayText("Saina", false), "Saina");
-    EXPECT_EQ(DisplayText("raSaI: ", DisplayLanguage("hindi")), QString::fromUtf8("राशी: "));
+    EXPECT_EQ(DisplayText("raSaI: ", QStringLiteral("hindi")), QString::fromUtf8("राशी: "));
+    EXPECT_EQ(DisplayText("raSaI: ", std::string("hindi")), QString::fromUtf8("राशी: "));
+    // A literal language is a language, not a true/false flag.
+    EXPECT_EQ(DisplayText("Saina", "english"), "Saina");
+    EXPECT_EQ(DisplayText("Saina", "hindi"), QString::fromUtf8("शनि"));
 }
 
 TEST(ZodiacGlyphs, CodesBecomeTheTwelveSymbols) {
