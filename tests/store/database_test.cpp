@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -90,6 +91,38 @@ TEST(DatabaseOpen, ADirectoryIsNotADatabaseFile) {
     QString error;
     EXPECT_EQ(Database::Open(dir.path(), &error), nullptr);
     EXPECT_TRUE(error.contains(dir.path()));
+}
+
+// The builder makes the file from the schema and tab-separated seed files,
+// and a bad seed file leaves no file at all.
+TEST(DatabaseBuilder, BuildsFromSchemaAndSeedsOrLeavesNothing) {
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& content) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    QFile schemaFile(QStringLiteral(ORVIK_DATA_DIR "/schema.sql"));
+    ASSERT_TRUE(schemaFile.open(QIODevice::ReadOnly));
+    const QString schema = write("schema.sql", schemaFile.readAll());
+    const QString good = write("good.tsv", "PLACE\tgmtoffset\tLongitudeDeg\nO'Hare\t+6:00\t87\n");
+    const QString bad = write("bad.tsv", "Place\tnosuch\nX\t1\n");
+    const QString mkdb = QStringLiteral(ORVIK_BIN_DIR "/orvik_mkdb");
+
+    const QString failed = dir.filePath(QStringLiteral("failed.db"));
+    EXPECT_NE(QProcess::execute(mkdb, {failed, schema, QStringLiteral("place=") + bad}), 0);
+    EXPECT_FALSE(QFile::exists(failed));
+    EXPECT_FALSE(QFile::exists(failed + QStringLiteral(".part")));
+
+    const QString built = dir.filePath(QStringLiteral("built.db"));
+    ASSERT_EQ(QProcess::execute(mkdb, {built, schema, QStringLiteral("place=") + good}), 0);
+    QString error;
+    std::unique_ptr<Database> db = Database::Open(built, &error);
+    ASSERT_NE(db, nullptr) << error.toStdString();
+    QStringList places;
+    ASSERT_TRUE(db->FillListFromTable(QStringLiteral("place"), QStringLiteral("place"), places));
+    EXPECT_EQ(places, QStringList{QStringLiteral("O'Hare")});
 }
 
 TEST_F(StoreTest, BuiltFileHoldsEveryTableWithThePlaceMaster) {
