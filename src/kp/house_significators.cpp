@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/chart_tables.h"
 #include "kp/significators.h"
 #include "zodiac/lookups.h"
 #include "zodiac/name_tables.h"
@@ -49,6 +50,10 @@ std::vector<HouseSignificators> HouseSignificatorLists(const NameTables& names,
         result.push_back(std::move(s));
     }
     return result;
+}
+
+std::vector<HouseSignificators> HouseSignificatorLists(Database& db, const NameTables& names) {
+    return HouseSignificatorLists(names, ReadHouseRows(db), ReadPlanetRows(db));
 }
 
 NodeAgencies ComputeNodeAgencies(const NameTables& names, const CurrentChart& chart) {

@@ -12,6 +12,7 @@
 
 namespace orvik {
 
+class Database;
 struct NameTables;
 
 struct HouseSignificators {
@@ -28,6 +29,9 @@ struct HouseSignificators {
 std::vector<HouseSignificators> HouseSignificatorLists(const NameTables& names,
                                                        const std::vector<HouseRow>& houses,
                                                        const std::vector<PlanetRow>& planets);
+
+// The same from tables `house` and `planet`.
+std::vector<HouseSignificators> HouseSignificatorLists(Database& db, const NameTables& names);
 
 // The computed lines under the significator grids.
 struct NodeAgencies {

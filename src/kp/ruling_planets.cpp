@@ -127,4 +127,9 @@ std::array<RulingPlanetRow, 5> ComputeRulingPlanets(const NameTables& names, con
     return rows;
 }
 
+std::array<RulingPlanetRow, 5> ComputeRulingPlanets(Database& db, const NameTables& names,
+                                                    const CurrentChart& chart) {
+    return ComputeRulingPlanets(names, chart, ReadLordColumns(db));
+}
+
 }  // namespace orvik

@@ -45,4 +45,8 @@ struct RulingPlanetRow {
 std::array<RulingPlanetRow, 5> ComputeRulingPlanets(const NameTables& names, const CurrentChart& chart,
                                                     const std::vector<PlanetRow>& planets);
 
+// The same with the rows of table `planet`.
+std::array<RulingPlanetRow, 5> ComputeRulingPlanets(Database& db, const NameTables& names,
+                                                    const CurrentChart& chart);
+
 }  // namespace orvik

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "kp/house_significators.h"
 #include "kp/ruling_planets.h"
 #include "kp_fixture.h"
 #include "store/database.h"
@@ -142,6 +143,8 @@ TEST_F(SignificatorsDb, RewritesTheTableForEachChart) {
     EXPECT_EQ(ReadSignificatorPlanets(*db_).size(), 9u);
     EXPECT_EQ(StarLordOf(*db_, " riva"), "Sauk`");  // the Sun's star lord, Venus
     EXPECT_EQ(RetroMarkOf(*db_, "riva"), "");
+    EXPECT_EQ(HouseSignificatorLists(*db_, hi.names),
+              HouseSignificatorLists(hi.names, hi.houses, hi.planets));
 }
 
 TEST_F(SignificatorsDb, FailingStatementIsReported) {
