@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "zodiac/lookups.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
@@ -13,13 +14,8 @@ constexpr int kPlanetCount = 12;  // Sun .. Pluto; Fortuna is not drawn
 constexpr int kCrowdedSign = 4;   // a sign with more planets than this uses size 7
 constexpr int kCrowdedPointSize = 7;
 
-// Sign 1..12 of a longitude in degrees.
-int SignOf(double longitude) {
-    double lon = std::fmod(longitude, 360.0);
-    if (lon < 0.0) lon += 360.0;
-    const int sign = static_cast<int>(lon / 30.0) + 1;
-    return sign > 12 ? 12 : sign;
-}
+// Sign 1..12 of a longitude: the sign whose name SignNameOf gives.
+int SignOf(double longitude) { return SignIndexOf(longitude); }
 
 // A stored number (minutes may be a whole double) as the text a caption shows.
 std::string NumberText(double value) {
@@ -105,6 +101,7 @@ ChartPicture BuildNorthSummary(const CurrentChart& chart, const NameTables& name
         cell.heading = Styled(picture_colour::kBlack, PictureFont::Design, true);
         cell.heading.lines = {std::to_string(chart.houseSign[house])};
         cell.planets = Styled(picture_colour::kBlue, PictureFont::Label, true);
+        cell.planets.nameThenPlain = true;
     }
     FillPlanetsByHouseSign(picture, chart, names, " R ");
     return picture;
@@ -138,6 +135,7 @@ ChartPicture BuildWesternSummary(const CurrentChart& chart, const NameTables& na
         cell.heading.lines = {std::to_string(chart.houseSign[house])};
         // Names need the language's font to be legible in Hindi.
         cell.planets = Styled(picture_colour::kRed, PictureFont::Label, false, 7);
+        cell.planets.nameThenPlain = true;
     }
     FillPlanetsByHouseSign(picture, chart, names, " R ");
     return picture;
@@ -150,7 +148,9 @@ ChartPicture BuildNorthChartView(const std::vector<HouseRow>& houses, const std:
     picture.hindi = hindi;
     for (auto& cell : picture.cells) {
         cell.heading = Styled(picture_colour::kBlack, PictureFont::Label, true);
+        cell.heading.nameThenPlain = true;
         cell.planets = Styled(picture_colour::kBlue, PictureFont::Label, true);
+        cell.planets.nameThenPlain = true;
         cell.symbols = Styled(picture_colour::kRed, PictureFont::Glyph, false, 8);
     }
     for (const auto& row : houses) {

@@ -43,6 +43,9 @@ struct PictureText {
     PictureFont font = PictureFont::Design;
     int pointSize = 0;  // 0: the usual size of the font
     bool bold = false;
+    // Each line is a stored name up to its first space, followed by plain
+    // Latin text (a retrograde mark, degrees) that is shown as it stands.
+    bool nameThenPlain = false;
 
     bool Empty() const { return lines.empty(); }
     // The lines as one caption, each followed by CR LF.
