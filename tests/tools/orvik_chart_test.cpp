@@ -1,0 +1,243 @@
+// orvik-chart, run as a separate process the way scripts use it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "chart/chart_tables.h"
+#include "chart/pipeline/accept.h"
+#include "kp/significators.h"
+#include "store/database.h"
+#include "store/requests.h"
+#include "zodiac/legacy_to_unicode.h"
+#include "zodiac/name_tables.h"
+
+namespace orvik {
+namespace {
+
+struct Output {
+    int status = -1;
+    QByteArray out, err;
+};
+
+Output RunTool(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(ORVIK_BIN_DIR "/orvik-chart"), args);
+    Output o;
+    if (!p.waitForFinished(30000)) return o;
+    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    o.out = p.readAllStandardOutput();
+    o.err = p.readAllStandardError();
+    return o;
+}
+
+QJsonObject Parse(const Output& o) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(o.out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return doc.object();
+}
+
+const QStringList kNewYork = {"--name",  "Asha",        "--date",   "4/7/1990",   "--time",
+                              "9:05",    "--ampm",      "PM",       "--daylight", "--offset",
+                              "+5:00",   "--longitude", "73:58W",   "--latitude", "40:45N",
+                              "--today", "2024-03-01",  "--method", "western"};
+
+ChartRequest NewYorkRequest() {
+    ChartRequest r;
+    r.name = "Asha";
+    r.day = "4";
+    r.month = "7";
+    r.year = "1990";
+    r.hour = "9";
+    r.minute = "5";
+    r.am = false;
+    r.pm = true;
+    r.daylight = true;
+    r.longDeg = "73";
+    r.longMin = "58";
+    r.ew = "W";
+    r.latDeg = "40";
+    r.latMin = "45";
+    r.ns = "N";
+    r.gmtOffset = "+5:00";
+    r.zone = 5.0f;
+    r.optKP = false;
+    r.optWestern = true;
+    return r;
+}
+
+TEST(OrvikChart, PrintsThePipelineResultSoItReadsBackExactly) {
+    const Output o = RunTool(kNewYork);
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const QJsonObject json = Parse(o);
+
+    // The same request through the pipeline in this process.
+    QString error;
+    auto db = Database::OpenInMemoryCopy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), &error);
+    ASSERT_NE(db, nullptr) << error.toStdString();
+    NameTables names = MakeNameTables();
+    CurrentChart chart;
+    const AcceptResult r = AcceptChart(*db, names, NewYorkRequest(), chart, {1, 3, 2024});
+    ASSERT_TRUE(r.ok) << r.message;
+
+    const QJsonObject c = json["chart"].toObject();
+    EXPECT_EQ(c["zone"].toDouble(), 4.0);  // daylight moved it; the request keeps +5
+    EXPECT_EQ(json["request"].toObject()["zone"].toDouble(), 5.0);
+    EXPECT_EQ(c["universalTime"].toDouble(), chart.universalTime);
+    EXPECT_EQ(c["centuries"].toDouble(), chart.centuries);
+    EXPECT_EQ(c["siderealTime"].toDouble(), chart.siderealTime);
+    EXPECT_EQ(c["method"].toString(), "western");
+    const QJsonArray lon = c["lon"].toArray(), cusp = c["cusp"].toArray(), retro = c["retro"].toArray(),
+                     houseSign = c["houseSign"].toArray();
+    ASSERT_EQ(lon.size(), 29);
+    ASSERT_EQ(cusp.size(), 12);
+    ASSERT_EQ(retro.size(), 12);
+    ASSERT_EQ(houseSign.size(), 12);
+    for (int i = 0; i <= 28; ++i) EXPECT_EQ(lon[i].toDouble(), chart.lon[i]) << i;
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(cusp[i - 1].toDouble(), chart.cusp[i]) << i;
+        EXPECT_EQ(retro[i - 1].toBool(), chart.retro[i]) << i;
+        EXPECT_EQ(houseSign[i - 1].toInt(), chart.houseSign[i]) << i;
+    }
+    EXPECT_EQ(c["tithiName"].toString().toStdString(), chart.tithiName);
+    EXPECT_EQ(c["weekday"].toInt(), 4);
+    EXPECT_EQ(c["weekdayName"].toString(), "Wednesday");
+
+    const QJsonArray house = json["house"].toArray(), planet = json["planet"].toArray(),
+                     signify = json["psignify"].toArray();
+    const auto houses = ReadHouseRows(*db);
+    const auto planets = ReadPlanetRows(*db);
+    const auto rows = ReadSignifyRows(*db);
+    ASSERT_EQ(house.size(), 12);
+    ASSERT_EQ(planet.size(), 13);
+    ASSERT_EQ(signify.size(), 9);
+    for (int i = 0; i < 12; ++i) {
+        const QJsonObject h = house[i].toObject();
+        EXPECT_EQ(h["hnumber"].toInt(), houses[i].hnumber);
+        EXPECT_EQ(h["hsign"].toString().toStdString(), houses[i].hsign);
+        EXPECT_EQ(h["hmin"].toDouble(), houses[i].hmin);
+        EXPECT_EQ(h["hsublord"].toString().toStdString(), houses[i].hsublord);
+    }
+    for (int i = 0; i < 13; ++i) {
+        const QJsonObject p = planet[i].toObject();
+        EXPECT_EQ(p["pname"].toString().toStdString(), planets[i].pname);
+        EXPECT_EQ(p["psymbol"].toString().toStdString(), planets[i].psymbol);
+        EXPECT_EQ(p["phouse"].toInt(), planets[i].phouse);
+        EXPECT_EQ(p["retro"].toBool(), planets[i].retro);
+        EXPECT_EQ(p["subsub"].toString().toStdString(), planets[i].subsub);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const QJsonObject s = signify[i].toObject();
+        EXPECT_EQ(s["planet"].toString().toStdString(), rows[i].planet);
+        EXPECT_EQ(s["planethouse"].toInt(), rows[i].planethouse);
+        EXPECT_EQ(s["prasi2"].toInt(), rows[i].prasi2);
+        EXPECT_EQ(s["drishti1"].toInt(), rows[i].drishti1);
+    }
+    const QJsonObject dasha = json["dasha"].toObject();
+    QStringList running, sub;
+    for (const auto& v : dasha["running"].toArray()) running << v.toString();
+    for (const auto& v : dasha["subPeriods"].toArray()) sub << v.toString();
+    ASSERT_EQ(running.size(), static_cast<int>(r.running.size()));
+    for (int i = 0; i < running.size(); ++i) EXPECT_EQ(running[i].toStdString(), r.running[i]);
+    ASSERT_EQ(sub.size(), static_cast<int>(r.subPeriods.size()));
+    for (int i = 0; i < sub.size(); ++i) EXPECT_EQ(sub[i].toStdString(), r.subPeriods[i]);
+}
+
+TEST(OrvikChart, PlaceFromTheMasterKpHoraryAndHindi) {
+    const Output o =
+        RunTool({"--name",   "Prashna", "--date",     "1/1/2000", "--time",    "12:00",       "--ampm",
+                 "PM",       "--place", "hyderabad",  "--chart",  "kp-horary", "--kp-number", "23",
+                 "--method", "vedic",   "--language", "hindi",    "--today",   "2001-01-01"});
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const QJsonObject json = Parse(o);
+    const QJsonObject req = json["request"].toObject();
+    EXPECT_EQ(req["country"].toString(), "India");  // matched without regard to case
+    EXPECT_EQ(req["ew"].toString(), "E");
+    EXPECT_EQ(req["gmtOffset"].toString(), "+5:30");
+    const QJsonObject c = json["chart"].toObject();
+    EXPECT_EQ(c["method"].toString(), "kp");
+    EXPECT_EQ(c["chartType"].toString(), "kp-horary");
+    EXPECT_EQ(c["kpNumber"].toInt(), 23);
+    EXPECT_NEAR(c["cusp"].toArray()[0].toDouble(), 30.001, 1e-9);
+    EXPECT_EQ(c["weekdayName"].toString(), "Sainavaar");
+    EXPECT_EQ(json["planet"].toArray()[0].toObject()["pname"].toString(), "riva");
+    EXPECT_EQ(json["planet"].toArray()[12].toObject()["pname"].toString(), "fxa^ca-unaa");
+
+    // --unicode converts the Hindi names and nothing else.
+    QStringList args = {"--name",    "Prashna",    "--date", "1/1/2000",  "--time",  "12:00",     "--place",
+                        "Hyderabad", "--language", "hindi",  "--unicode", "--today", "2001-01-01"};
+    const QJsonObject uni = Parse(RunTool(args));
+    const QJsonObject sun = uni["planet"].toArray()[0].toObject();
+    EXPECT_EQ(sun["pname"].toString().toStdString(), legacyToUnicode("riva"));
+    EXPECT_EQ(sun["psymbol"].toString().size(), 1);
+    EXPECT_EQ(uni["psignify"].toArray()[0].toObject()["planet"].toString().toStdString(),
+              legacyToUnicode("riva"));
+}
+
+TEST(OrvikChart, WritesTheTablesOfAGivenDatabaseFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("charts.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QStringList args = kNewYork;
+    args << "--db" << path;
+    ASSERT_EQ(RunTool(args).status, 0);
+    QString error;
+    auto db = Database::Open(path, &error);
+    ASSERT_NE(db, nullptr) << error.toStdString();
+    EXPECT_EQ(ReadHouseRows(*db).size(), 12u);
+    EXPECT_EQ(ReadPlanetRows(*db).size(), 13u);
+    EXPECT_EQ(ReadSignifyRows(*db).size(), 9u);
+}
+
+TEST(OrvikChart, HelpAndBadOptions) {
+    const Output help = RunTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("--kp-number"));
+    EXPECT_TRUE(help.out.contains("--today"));
+
+    const QStringList base = {"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--place", "Hyderabad"};
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"--date", "1/1/2000", "--time", "1:00", "--place", "Hyderabad"}, "--name"},
+        {base.mid(0, 6), "place"},
+        {base + QStringList{"--time", "2:00"}, "twice"},
+        {{"--name", "A", "--date", "1/1/2000", "--time", "13:00", "--place", "Hyderabad"}, "hour"},
+        {{"--name", "A", "--date", "31/13/2000", "--time", "1:00", "--place", "Hyderabad"}, "month"},
+        {base + QStringList{"--method", "tropical"}, "--method"},
+        {base + QStringList{"--chart", "kp-horary"}, "--kp-number"},
+        {base + QStringList{"--kp-number", "250"}, "KP number"},
+        {base + QStringList{"--today", "2024-13-01"}, "--today"},
+        {base + QStringList{"--language", "french"}, "--language"},
+        {base + QStringList{"--offset", "+5:30"}, "together"},
+        {{"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--offset", "5:30", "--longitude", "78:29E",
+          "--latitude", "17:23N"},
+         "--offset"},
+        {{"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--offset", "+5:30", "--longitude", "78:29N",
+          "--latitude", "17:23N"},
+         "longitude"},
+        {{"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--place", "Zzyzx Nowhere"},
+         "Zzyzx Nowhere"},
+        {{"--name", "Name / Question", "--date", "1/1/2000", "--time", "1:00", "--place", "Hyderabad"},
+         "Enter Name Or Question"},
+        {base + QStringList{"--frobnicate"}, "--frobnicate"},
+        {base + QStringList{"stray"}, "stray"},
+    };
+    for (const auto& c : cases) {
+        const Output o = RunTool(c.args);
+        EXPECT_EQ(o.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(o.out.isEmpty()) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(o.err.contains(c.says)) << o.err.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orvik
