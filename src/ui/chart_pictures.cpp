@@ -83,18 +83,39 @@ struct Run {
     bool empty() const { return lines.isEmpty(); }
 };
 
-Run Measure(const PictureText& text, bool hindi) {
-    Run run;
-    run.font = FontOf(text, hindi);
-    run.colour = Rgb(text.colour);
-    for (const auto& line : text.lines) run.lines << ShownLine(text, line, hindi);
-    if (run.lines.isEmpty()) return run;
+void MeasureLines(Run& run) {
+    run.width = run.height = 0.0;
+    if (run.lines.isEmpty()) return;
     QFontMetricsF metrics(run.font);
     run.lineHeight = metrics.height();
     run.ascent = metrics.ascent();
     for (const auto& line : run.lines) run.width = std::max(run.width, metrics.horizontalAdvance(line));
     run.height = run.lineHeight * run.lines.size();
+}
+
+Run Measure(const PictureText& text, bool hindi) {
+    Run run;
+    run.font = FontOf(text, hindi);
+    run.colour = Rgb(text.colour);
+    for (const auto& line : text.lines) run.lines << ShownLine(text, line, hindi);
+    MeasureLines(run);
     return run;
+}
+
+// The run with every line broken after its first word ("Sagittarius", "0°23").
+Run BrokenAtFirstSpace(const Run& run) {
+    Run broken = run;
+    broken.lines.clear();
+    for (const auto& line : run.lines) {
+        const auto space = line.indexOf(QLatin1Char(' '));
+        if (space < 0) {
+            broken.lines << line;
+        } else {
+            broken.lines << line.left(space) << line.mid(space + 1);
+        }
+    }
+    MeasureLines(broken);
+    return broken;
 }
 
 constexpr double kGap = 3.0;  // between a column of names and its glyphs, or labels and glyph
@@ -153,6 +174,8 @@ void ChartPictureWidget::clear() {
     update();
 }
 
+QRectF ChartPictureWidget::contentBox(int n, QSizeF) const { return textBox(n); }
+
 QPointF ChartPictureWidget::markerSpot(int n) const { return textBox(n).topLeft() + QPointF(6.0, 6.0); }
 
 QRectF ChartPictureWidget::canvasRect() const {
@@ -190,7 +213,7 @@ void ChartPictureWidget::drawCell(QPainter& painter, int n) const {
     const PictureCell& cell = model_.Cell(n);
     const bool hindi = model_.hindi;
     // The wheel draws its sign numbers on the outer ring instead.
-    const Run heading = style_ == PictureStyle::Western ? Run{} : Measure(cell.heading, hindi);
+    Run heading = style_ == PictureStyle::Western ? Run{} : Measure(cell.heading, hindi);
     const Run glyph = Measure(cell.glyph, hindi);
     const Run planets = Measure(cell.planets, hindi);
     const Run symbols = Measure(cell.symbols, hindi);
@@ -201,11 +224,20 @@ void ChartPictureWidget::drawCell(QPainter& painter, int n) const {
     // band to at most half its height, so a crowded cell keeps a legible
     // heading.
     const bool glyphBeside = !glyph.empty();
+    const QRectF plainBox = textBox(n);
+    if (!glyphBeside && heading.width > plainBox.width()) {
+        // A long heading in a narrow cell reads better on two lines.
+        const Run broken = BrokenAtFirstSpace(heading);
+        const QSizeF room(plainBox.width(), plainBox.height() / 2.0);
+        const double whole = Shrink({heading.width, heading.height}, room);
+        if (whole < 0.8 && Shrink({broken.width, broken.height}, room) > whole) heading = broken;
+    }
     const QSizeF band(heading.width + (glyphBeside ? glyph.width + (heading.empty() ? 0.0 : 2 * kGap) : 0.0),
                       std::max(heading.height, glyph.height));
     const QSizeF list(planets.width + (symbols.empty() ? 0.0 : kGap + symbols.width),
                       std::max(planets.height, symbols.height));
-    const QRectF box = textBox(n);
+    const QRectF box =
+        contentBox(n, QSizeF(std::max(band.width(), list.width()), band.height() + list.height()));
     const double bandLimit = list.isEmpty() ? box.height() : box.height() / 2.0;
     const double bandScale = band.isEmpty() ? 0.0 : Shrink(band, QSizeF(box.width(), bandLimit));
     const double bandHeight = band.height() * bandScale;
@@ -345,13 +377,13 @@ QRectF NorthChart::textBox(int house) const {
             return Box(.63, .875, .87, .988);
         // Triangles on the side edges: narrow and tall.
         case 3:
-            return Box(.012, .13, .125, .37);
+            return Box(.012, .155, .155, .345);
         case 5:
-            return Box(.012, .63, .125, .87);
+            return Box(.012, .655, .155, .845);
         case 11:
-            return Box(.875, .13, .988, .37);
+            return Box(.845, .155, .988, .345);
         case 9:
-            return Box(.875, .63, .988, .87);
+            return Box(.845, .655, .988, .845);
         default:
             return {};
     }
@@ -376,13 +408,13 @@ QPointF NorthChart::markerSpot(int house) const {
         case 8:
             return At(.75, .825);
         case 3:
-            return At(.18, .25);
+            return At(.197, .25);
         case 11:
-            return At(.82, .25);
+            return At(.803, .25);
         case 5:
-            return At(.18, .75);
+            return At(.197, .75);
         case 9:
-            return At(.82, .75);
+            return At(.803, .75);
         default:
             return {};
     }
@@ -496,27 +528,26 @@ bool BoxInSector(const QRectF& box, int house) {
     return true;
 }
 
-// The largest upright box, centred on the sector's middle line, that stays
-// inside the planets' part of a house.
-QRectF LargestSectorBox(int house) {
+// The largest upright box of the given shape (width / height), centred on
+// the sector's middle line, that stays inside the planets' part of a house.
+QRectF LargestSectorBox(int house, double aspect) {
     const double middle = HouseStart(house) + 15.0;
     QRectF best;
-    for (double radius = kInnerRadius; radius <= kRimRadius; radius += 1.0) {
+    for (double radius = kInnerRadius; radius <= kRimRadius; radius += 2.0) {
         const QPointF centre = Polar(radius, middle);
-        for (double aspect : {0.5, 0.7, 1.0, 1.4, 2.0}) {  // width / height
-            double low = 0.0, high = kWheelRadius;
-            for (int i = 0; i < 24; ++i) {
-                const double mid = (low + high) / 2.0;
-                const QSizeF size(mid * std::sqrt(aspect), mid / std::sqrt(aspect));
-                if (BoxInSector(QRectF(centre - QPointF(size.width(), size.height()) / 2.0, size), house))
-                    low = mid;
-                else
-                    high = mid;
-            }
-            const QSizeF size(low * std::sqrt(aspect), low / std::sqrt(aspect));
-            if (size.width() * size.height() > best.width() * best.height())
-                best = QRectF(centre - QPointF(size.width(), size.height()) / 2.0, size);
+        const auto boxOf = [&](double size) {
+            const QSizeF extent(size * std::sqrt(aspect), size / std::sqrt(aspect));
+            return QRectF(centre - QPointF(extent.width(), extent.height()) / 2.0, extent);
+        };
+        if (!BoxInSector(boxOf(best.isEmpty() ? 0.5 : std::sqrt(best.width() * best.height())), house))
+            continue;  // no larger than the best so far
+        double low = 0.0, high = kWheelRadius;
+        for (int i = 0; i < 20; ++i) {
+            const double mid = (low + high) / 2.0;
+            (BoxInSector(boxOf(mid), house) ? low : high) = mid;
         }
+        const QRectF box = boxOf(low);
+        if (box.width() * box.height() > best.width() * best.height()) best = box;
     }
     return best;
 }
@@ -540,10 +571,15 @@ QRectF WesternWheel::textBox(int house) const {
     if (house < 1 || house > 12) return {};
     static const std::array<QRectF, 13> boxes = [] {
         std::array<QRectF, 13> all{};
-        for (int h = 1; h <= 12; ++h) all[static_cast<std::size_t>(h)] = LargestSectorBox(h);
+        for (int h = 1; h <= 12; ++h) all[static_cast<std::size_t>(h)] = LargestSectorBox(h, 1.0);
         return all;
     }();
     return boxes[static_cast<std::size_t>(house)];
+}
+
+QRectF WesternWheel::contentBox(int house, QSizeF content) const {
+    if (house < 1 || house > 12 || content.isEmpty()) return textBox(house);
+    return LargestSectorBox(house, content.width() / content.height());
 }
 
 QRectF WesternWheel::ascLabelBox() const {

@@ -33,6 +33,8 @@ public:
     virtual QPolygonF cellOutline(int n) const = 0;
     virtual QRectF textBox(int n) const = 0;
     virtual QPointF markerSpot(int n) const;
+    // The box that texts of `content` size are fitted into; by default textBox(n).
+    virtual QRectF contentBox(int n, QSizeF content) const;
     // The canvas rectangle as it lies in the widget.
     QRectF canvasRect() const;
 
@@ -102,6 +104,8 @@ public:
     explicit WesternWheel(QWidget* parent = nullptr);
     QPolygonF cellOutline(int house) const override;
     QRectF textBox(int house) const override;
+    // The box of the content's shape that is largest in the sector.
+    QRectF contentBox(int house, QSizeF content) const override;
     // Where the label "Asc" is drawn, in canvas coordinates.
     QRectF ascLabelBox() const;
 
