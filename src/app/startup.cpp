@@ -1,19 +1,93 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
 
 #include "app/app_state.h"
+#include "store/database.h"
+#include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "zodiac/name_tables.h"
 
 namespace orvik {
+
+StartedProgram::StartedProgram() = default;
+StartedProgram::StartedProgram(StartedProgram&&) noexcept = default;
+StartedProgram& StartedProgram::operator=(StartedProgram&&) noexcept = default;
+StartedProgram::~StartedProgram() {
+    // The window goes before the state it refers to, the lock last.
+    window.reset();
+    state.reset();
+    ownDialogs.reset();
+    lock.reset();
+}
+
+QString DefaultLockPath() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", "user"));
+    return QDir(dir).filePath(QStringLiteral("orvik-%1.lock").arg(user));
+}
+
+StartedProgram StartOrvik(const StartupOptions& options) {
+    StartedProgram program;
+    Dialogs* dialogs = options.dialogs;
+    if (!dialogs) {
+        program.ownDialogs = std::make_unique<QtDialogs>();
+        dialogs = program.ownDialogs.get();
+    }
+
+    // 1. One running copy.
+    const QString lockPath = options.lockPath.isEmpty() ? DefaultLockPath() : options.lockPath;
+    program.lock = std::make_unique<QLockFile>(lockPath);
+    program.lock->setStaleLockTime(0);  // only a living holder counts
+    if (!program.lock->tryLock(0)) {
+        program.lock.reset();
+        program.status = StartupStatus::AlreadyRunning;
+        program.message = QString::fromLatin1(kAlreadyRunningMessage);
+        dialogs->Message(nullptr, program.message);
+        return program;
+    }
+
+    // 2. The database beside the executable.
+    const QString dbPath = options.databasePath.isEmpty() ? DefaultDatabasePath() : options.databasePath;
+    QString error;
+    std::unique_ptr<Database> db = Database::Open(dbPath, &error);
+    if (!db) {
+        program.status = StartupStatus::DatabaseError;
+        program.message =
+            error.isEmpty() ? QStringLiteral("The database %1 cannot be opened.").arg(dbPath) : error;
+        dialogs->Message(nullptr, program.message, {}, MessageIcon::Critical);
+        program.lock.reset();
+        return program;
+    }
+
+    // 3. The shared state: English names and the zodiac glyphs.
+    program.state = std::make_unique<AppState>();
+    AppState& state = *program.state;
+    state.db = std::move(db);
+    state.dialogs = dialogs;
+    LoadNameTables(state.tables, kEnglish);
+    FillSignGlyphs(state.tables);
+    RegisterWindows(state);
+
+    // 4. The main window.
+    program.window = std::make_unique<FrmDataSheet>(state);
+    program.window->show();
+    program.status = StartupStatus::Ready;
+    return program;
+}
 
 int RunOrvik(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvik");
-    AppState state;
-    FrmDataSheet window(state);
-    window.show();
-    return QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(false);  // the main window's Exit ends the program
+    StartedProgram program = StartOrvik();
+    if (program.status != StartupStatus::Ready) return 1;
+    const int status = QApplication::exec();
+    return status;
 }
 
 }  // namespace orvik
