@@ -377,13 +377,13 @@ QRectF NorthChart::textBox(int house) const {
             return Box(.63, .875, .87, .988);
         // Triangles on the side edges: narrow and tall.
         case 3:
-            return Box(.012, .155, .155, .345);
+            return Box(.012, .155, .155, .335);
         case 5:
-            return Box(.012, .655, .155, .845);
+            return Box(.012, .665, .155, .845);
         case 11:
-            return Box(.845, .155, .988, .345);
+            return Box(.845, .155, .988, .335);
         case 9:
-            return Box(.845, .655, .988, .845);
+            return Box(.845, .665, .988, .845);
         default:
             return {};
     }
@@ -408,13 +408,13 @@ QPointF NorthChart::markerSpot(int house) const {
         case 8:
             return At(.75, .825);
         case 3:
-            return At(.197, .25);
+            return At(.06, .355);
         case 11:
-            return At(.803, .25);
+            return At(.94, .355);
         case 5:
-            return At(.197, .75);
+            return At(.06, .645);
         case 9:
-            return At(.803, .75);
+            return At(.94, .645);
         default:
             return {};
     }
