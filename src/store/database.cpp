@@ -159,6 +159,13 @@ std::unique_ptr<Database> Database::Open(const QString& path, QString* error) {
     }
     std::unique_ptr<Database> db = Connect(path, path, error);
     if (db == nullptr || !db->CheckTables(error)) return nullptr;
+    // A write-ahead log with normal syncing: every Accept rewrites the chart
+    // tables, and a full sync of the rollback journal on each commit costs
+    // tens of milliseconds. Committed charts survive a crash of the program;
+    // only a power cut can take back the last commits.
+    QSqlQuery pragma(db->db_);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     return db;
 }
 
