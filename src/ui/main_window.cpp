@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,6 +195,13 @@ void FrmDataSheet::BuildControls() {
     cmbPlace_ = MakeCombo(placeFrame, "cmbPlace");
     cmbPlace_->setToolTip("Select place ");
     cmbPlace_->setMaxVisibleItems(20);
+    // Thousands of places: size the box by a fixed length, not by its entries,
+    // and let typing find a place by any part of its name.
+    cmbPlace_->setMinimumContentsLength(20);
+    cmbPlace_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbPlace_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cmbPlace_->completer()->setFilterMode(Qt::MatchContains);
+    cmbPlace_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     txtState_ = new QLineEdit(placeFrame);
     txtState_->setObjectName("txtState");
     txtCont_ = new QLineEdit(placeFrame);
