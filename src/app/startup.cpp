@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cstdio>
+#include <optional>
 
 #include "app/app_state.h"
 #include "store/database.h"
@@ -80,12 +82,43 @@ StartedProgram StartOrvik(const StartupOptions& options) {
     return program;
 }
 
+namespace {
+
+// Start-up messages where no one can answer a box (the offscreen platform):
+// they go to the error output, and every question is answered No.
+class HeadlessDialogs : public Dialogs {
+public:
+    void Message(QWidget*, const QString& text, const QString&, MessageIcon) override {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+    bool Confirm(QWidget*, const QString& text, const QString&) override {
+        Message(nullptr, text, {}, MessageIcon::None);
+        return false;
+    }
+    std::optional<QString> Prompt(QWidget*, const QString& prompt, const QString&, const QString&) override {
+        Message(nullptr, prompt, {}, MessageIcon::None);
+        return std::nullopt;
+    }
+    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+};
+
+}  // namespace
+
 int RunOrvik(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvik");
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's Exit ends the program
-    StartedProgram program = StartOrvik();
-    if (program.status != StartupStatus::Ready) return 1;
+    StartupOptions options;
+    std::unique_ptr<Dialogs> headless;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        headless = std::make_unique<HeadlessDialogs>();
+        options.dialogs = headless.get();
+    }
+    StartedProgram program = StartOrvik(options);
+    if (program.status != StartupStatus::Ready) {
+        if (!headless) std::fprintf(stderr, "%s\n", program.message.toLocal8Bit().constData());
+        return 1;
+    }
     const int status = QApplication::exec();
     return status;
 }

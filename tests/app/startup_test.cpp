@@ -1,0 +1,155 @@
+// Start-up: one running copy, the database beside the program, the English
+// names and glyphs, the main window; Exit closes the database.
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/app_state.h"
+#include "store/database.h"
+#include "ui/main_window.h"
+#include "ui/scripted_dialogs.h"
+
+namespace orvik {
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        dbPath = dir.filePath("orvikdemo.db");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), dbPath))
+            << "build the orvik_database target first";
+        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        options.databasePath = dbPath;
+        options.lockPath = dir.filePath("orvik.lock");
+        options.dialogs = &dialogs;
+    }
+
+    QTemporaryDir dir;
+    QString dbPath;
+    ScriptedDialogs dialogs;
+    StartupOptions options;
+};
+
+TEST_F(StartupTest, StartsWithEnglishNamesGlyphsAndTheMainWindow) {
+    StartedProgram program = StartOrvik(options);
+    ASSERT_EQ(program.status, StartupStatus::Ready) << program.message.toStdString();
+    EXPECT_TRUE(dialogs.Calls().empty());
+    ASSERT_NE(program.state, nullptr);
+    const AppState& state = *program.state;
+    EXPECT_EQ(state.tables.uiLanguage, "english");
+    EXPECT_EQ(state.tables.planetNames[1], "Sun");
+    EXPECT_EQ(state.tables.signGlyphs[1], "^");
+    EXPECT_EQ(state.tables.signGlyphs[12], "i");
+    EXPECT_EQ(state.chartStyle, "North");
+    ASSERT_NE(state.db, nullptr);
+    EXPECT_EQ(state.db->path(), dbPath);
+    ASSERT_NE(program.window, nullptr);
+    EXPECT_TRUE(program.window->isVisible());
+    EXPECT_EQ(program.window->objectName(), "frmDataSheet");
+
+    // Exit: windows closed, database closed.
+    program.window->Exit();
+    EXPECT_EQ(program.state->db, nullptr);
+    EXPECT_FALSE(program.window->isVisible());
+}
+
+TEST_F(StartupTest, SecondCopyIsRefusedAndTouchesNothing) {
+    StartedProgram first = StartOrvik(options);
+    ASSERT_EQ(first.status, StartupStatus::Ready);
+    const QDateTime modified = QFileInfo(dbPath).lastModified();
+
+    // The database path of the second copy does not even exist: it must not
+    // be looked at.
+    StartupOptions second = options;
+    second.databasePath = dir.filePath("absent.db");
+    StartedProgram copy = StartOrvik(second);
+    EXPECT_EQ(copy.status, StartupStatus::AlreadyRunning);
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Orvik is already running......."});
+    EXPECT_EQ(copy.state, nullptr);
+    EXPECT_EQ(copy.window, nullptr);
+    EXPECT_FALSE(QFile::exists(second.databasePath));
+    // The first copy is untouched and still holds its lock and database.
+    EXPECT_NE(first.state->db, nullptr);
+    EXPECT_TRUE(first.window->isVisible());
+    EXPECT_EQ(QFileInfo(dbPath).lastModified(), modified);
+    EXPECT_TRUE(first.lock->isLocked());
+
+    // Once the first copy has ended, a new start succeeds.
+    first = StartedProgram();
+    StartedProgram again = StartOrvik(options);
+    EXPECT_EQ(again.status, StartupStatus::Ready);
+}
+
+TEST_F(StartupTest, LockLeftByACrashedCopyIsTakenOver) {
+    // A lock file naming a process that no longer exists.
+    QProcess gone;
+    gone.start("true", QStringList());
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    ASSERT_GT(deadPid, 0);
+    QFile lock(options.lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(deadPid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+               QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+
+    StartedProgram program = StartOrvik(options);
+    EXPECT_EQ(program.status, StartupStatus::Ready) << program.message.toStdString();
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(StartupTest, MissingOrDamagedDatabaseEndsWithoutAWindow) {
+    const QString damaged = dir.filePath("damaged.db");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is not a database file at all, just some text\n");
+    file.close();
+
+    for (const QString& path : {dir.filePath("missing.db"), damaged}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.ClearCalls();
+        StartupOptions bad = options;
+        bad.databasePath = path;
+        StartedProgram program = StartOrvik(bad);
+        EXPECT_EQ(program.status, StartupStatus::DatabaseError);
+        EXPECT_EQ(program.window, nullptr);
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0].contains(path)) << dialogs.Messages()[0].toStdString();
+        // The lock is released, so a start with a good file works next.
+        EXPECT_EQ(program.lock, nullptr);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing.db")));  // never created
+    StartedProgram good = StartOrvik(options);
+    EXPECT_EQ(good.status, StartupStatus::Ready);
+}
+
+TEST(StartupProgram, MissingDatabaseGivesNonZeroExit) {
+    // The real program in a folder without its database: it reports and ends
+    // with a failure status, showing no window. Without a screen to show a
+    // box on (offscreen), the message goes to the error output.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath("orvik");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvik"), program));
+    QFile::setPermissions(program, QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    run.setProcessEnvironment(env);
+    run.start(program, {});
+    ASSERT_TRUE(run.waitForStarted());
+    ASSERT_TRUE(run.waitForFinished(20000));
+    EXPECT_NE(run.exitCode(), 0);
+    EXPECT_TRUE(run.readAllStandardError().contains("orvikdemo.db"));
+}
+
+}  // namespace
+}  // namespace orvik
