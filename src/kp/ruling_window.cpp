@@ -144,6 +144,7 @@ FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(sta
     SetMenuColour(bar);
     description->setMinimumWidth(560);
     resize(sizeHint().expandedTo(QSize(640, 0)));
+    cmdBack_->setFocus();
 }
 
 void FrmRP::ShowRows() {

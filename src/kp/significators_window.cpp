@@ -1,9 +1,11 @@
 #include "kp/significators_window.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -116,6 +118,8 @@ FrmSignify::FrmSignify(AppState& state, QWidget* parent) : QMainWindow(parent), 
     Highlight();
     FitGrid(fgd1_);
     FitGrid(fgd2_);
+    // Maximised; where no window manager maximises it, as large as the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
