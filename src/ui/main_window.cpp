@@ -123,7 +123,9 @@ void FrmDataSheet::BuildControls() {
     nameFrame->setObjectName("fraName");
     auto* nameGrid = new QGridLayout(nameFrame);
     cmbFname_ = MakeCombo(nameFrame, "cmbFname");
-    cmbFname_->setEditText(QString::fromLatin1(kNamePlaceholder));
+    // "Name / Question" is shown as a hint in the empty box, so the user types
+    // straight into it; Accept refuses an empty name as it refuses the hint.
+    cmbFname_->setEditText(QString());
     cmbFname_->lineEdit()->setPlaceholderText(QString::fromLatin1(kNamePlaceholder));
     cmbFname_->setMinimumContentsLength(24);
     cmbFname_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -318,6 +320,11 @@ void FrmDataSheet::BuildControls() {
     }
     list2_ = new QListWidget(central);
     list2_->setObjectName("List2");
+    // The upper list holds the title and the running line; the lower one the
+    // nine sub-periods under their title.
+    list1_->setFixedHeight(64);
+    list2_->setMinimumHeight(150);
+    list2_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     right->addWidget(list1_);
     right->addWidget(list2_);
 
@@ -505,6 +512,14 @@ void FrmDataSheet::RunLoadingSteps() {
     // 11. Colours.
     ApplyWindowBackground(this);
     SetMenuColour(menuBar());
+    // Twenty commands share the bar: a condensed face and narrow padding keep
+    // every one of them on it at the window's width.
+    QFont menuFont = menuBar()->font();
+    menuFont.setFamilies({"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"});
+    if (menuFont.pointSizeF() > 8.5) menuFont.setPointSizeF(8.5);
+    menuBar()->setFont(menuFont);
+    menuBar()->setStyleSheet(menuBar()->styleSheet() +
+                             QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
     // 12.
     SetEnabled("mnuRuling", false);
     SetEnabled("mnuashtaka", false);
@@ -680,6 +695,7 @@ bool FrmDataSheet::LoadPlaceNamed(const QString& place) {
     if (!state_.db) return false;
     ChartRequest r = RequestFromControls();
     placeMissing_ = !LoadPlace(*state_.db, place, r);
+    r.place = S(place);
     if (!placeMissing_) SetPlaceFields(r);
     return !placeMissing_;
 }
