@@ -67,8 +67,102 @@ std::pair<long long, long long> WholeAndSixtieths(double value) {
     return {static_cast<long long>(whole), static_cast<long long>(std::floor((value - whole) * 60.0))};
 }
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, int dataRows, const QStringList& titles) {
-    auto* grid = new QTableWidget(dataRows, static_cast<int>(titles.size()), parent);
+}  // namespace
+
+// A grid that asks for the room its rows and columns need, and spreads any
+// width to spare over its columns instead of leaving it to the last one.
+class ChartGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    // Measures the filled grid. `minimumWidths` are lower bounds of the
+    // first columns' widths.
+    void FitToContents(const std::vector<int>& minimumWidths = {}) {
+        resizeColumnsToContents();
+        resizeRowsToContents();
+        widths_.clear();
+        int width = 2 * frameWidth();
+        for (int c = 0; c < columnCount(); ++c) {
+            int w = columnWidth(c) + kColumnPadding;
+            if (static_cast<std::size_t>(c) < minimumWidths.size()) w = std::max(w, minimumWidths[c]);
+            widths_.push_back(w);
+            width += w;
+        }
+        width_ = width;
+        updateGeometry();
+        Spread();
+    }
+
+    // All rows without scrolling, all columns at their measured widths.
+    QSize sizeHint() const override {
+        return width_ > 0 ? QSize(width_, HeightOfRows(rowCount())) : QTableWidget::sizeHint();
+    }
+    // Narrower than its columns only with a scroll bar; at least a few rows high.
+    QSize minimumSizeHint() const override {
+        return width_ > 0 ? QSize(width_, HeightOfRows(std::min(rowCount(), 5)))
+                          : QTableWidget::minimumSizeHint();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableWidget::resizeEvent(event);
+        Spread();
+    }
+
+private:
+    static constexpr int kColumnPadding = 10;
+
+    int HeightOfRows(int rows) const {
+        int height = 2 * frameWidth();
+        if (!horizontalHeader()->isHidden()) height += horizontalHeader()->sizeHint().height();
+        for (int r = 0; r < rows; ++r) height += rowHeight(r);
+        return height;
+    }
+
+    void Spread() {
+        if (widths_.empty()) return;
+        int used = 0;
+        for (int w : widths_) used += w;
+        const int spare = std::max(0, viewport()->width() - used);
+        const int n = static_cast<int>(widths_.size());
+        for (int c = 0; c < n; ++c)
+            setColumnWidth(c, widths_[static_cast<std::size_t>(c)] + spare / n + (c < spare % n ? 1 : 0));
+    }
+
+    std::vector<int> widths_;
+    int width_ = 0;
+};
+
+namespace {
+
+// Holds the chart pictures at the largest size of their proportions that
+// fits, centred, so the picture takes the room the grids leave instead of
+// claiming height by its width.
+class PictureFrame : public QWidget {
+public:
+    PictureFrame(QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
+        content_->setParent(this);
+    }
+    QSize sizeHint() const override { return QSize(440, 407); }
+    QSize minimumSizeHint() const override {
+        return QSize(static_cast<int>(ChartPictureWidget::kCanvasWidth),
+                     static_cast<int>(ChartPictureWidget::kCanvasHeight));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const double ratio = ChartPictureWidget::kCanvasWidth / ChartPictureWidget::kCanvasHeight;
+        QSize fit(width(), static_cast<int>(width() / ratio));
+        if (fit.height() > height()) fit = QSize(static_cast<int>(height() * ratio), height());
+        content_->setGeometry(QRect(QPoint((width() - fit.width()) / 2, 0), fit));
+    }
+
+private:
+    QWidget* content_;
+};
+
+ChartGrid* MakeGrid(QWidget* parent, const char* name, int dataRows, const QStringList& titles) {
+    auto* grid = new ChartGrid(dataRows, static_cast<int>(titles.size()), parent);
     grid->setObjectName(QLatin1String(name));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -200,14 +294,7 @@ FrmChart::FrmChart(AppState& state, QWidget* parent)
     ColourGridRows(details_, QStringLiteral("&H00C8D2FF"), QStringLiteral("&H00C0FFFF"), true);
     ColourGridRows(planets_, QStringLiteral("9762296"), QStringLiteral("15256814"), false);
     SetGridBackground(kGridBackground);
-    houses_->resizeColumnsToContents();
-    planets_->resizeColumnsToContents();
-    // The details panel's columns are at least as wide as the design's
-    // 2150, 1800 and 1750 twips.
-    details_->resizeColumnsToContents();
-    const int minimum[kDetailColumns] = {143, 120, 117};
-    for (int c = 0; c < kDetailColumns; ++c)
-        details_->setColumnWidth(c, std::max(details_->columnWidth(c), minimum[c]) + 8);
+    FitColumns();
     houses_->setCurrentCell(-1, -1);
     planets_->setCurrentCell(-1, -1);
     details_->setCurrentCell(-1, -1);
@@ -224,19 +311,21 @@ void FrmChart::BuildControls() {
     layout->setHorizontalSpacing(10);
     layout->setVerticalSpacing(6);
 
-    pictures_ = new QStackedWidget(central);
+    pictures_ = new QStackedWidget;
     picNorth_ = new NorthChart(pictures_);
     picNorth_->setObjectName(QStringLiteral("picNorth"));
     picSouth_ = new SouthChart(pictures_);
     picSouth_->setObjectName(QStringLiteral("picSouth"));
     pictures_->addWidget(picNorth_);
     pictures_->addWidget(picSouth_);
-    pictures_->setMinimumSize(440, 407);
+    auto* pictureFrame = new PictureFrame(pictures_, central);
+    pictureFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     details_ = MakeGrid(central, "DetailsGrid", kDetailRows, QStringList{QString()});
     details_->setColumnCount(kDetailColumns);
     details_->horizontalHeader()->setVisible(false);
-    details_->horizontalHeader()->setStretchLastSection(true);
+    details_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    details_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     details_->setSelectionMode(QAbstractItemView::NoSelection);
     details_->setFocusPolicy(Qt::NoFocus);
     details_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -244,24 +333,25 @@ void FrmChart::BuildControls() {
     houses_ = MakeGrid(central, "MH2", kHouseGridRows - 1,
                        {QStringLiteral("House"), QStringLiteral("Rasi"), QStringLiteral("Deg"),
                         QStringLiteral("Min"), QStringLiteral("Star"), QStringLiteral("Sub")});
-    houses_->horizontalHeader()->setStretchLastSection(true);
     houses_->viewport()->installEventFilter(this);
+    houses_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
     planets_ = MakeGrid(central, "MH1", kPlanetGridRows - 1,
                         {QStringLiteral("Planet"), QStringLiteral("Exalt"), QStringLiteral("In"),
                          QStringLiteral("House"), QStringLiteral("Sign"), QStringLiteral("Deg"),
                          QStringLiteral("Min"), QStringLiteral("Motion"), QStringLiteral("Star-Name"),
                          QStringLiteral("Starlord"), QStringLiteral("Sub lord"), QStringLiteral("Sub Sub")});
-    planets_->horizontalHeader()->setStretchLastSection(true);
 
-    layout->addWidget(pictures_, 0, 0, 2, 1);
+    layout->addWidget(pictureFrame, 0, 0, 2, 1);
+    planets_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+
     layout->addWidget(details_, 0, 1);
-    layout->addWidget(houses_, 1, 1);
+    layout->addWidget(houses_, 1, 1, Qt::AlignTop);
     layout->addWidget(planets_, 2, 0, 1, 2);
-    layout->setColumnStretch(0, 2);
-    layout->setColumnStretch(1, 3);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
-    layout->setRowStretch(2, 1);
+    layout->setRowStretch(2, 0);
 
     connect(planets_, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { SelectPlanetRow(row + 1); });
@@ -448,6 +538,14 @@ void FrmChart::SetGridBackground(const QString& colour) {
         palette.setColor(QPalette::Base, c);
         grid->setPalette(palette);
     }
+}
+
+void FrmChart::FitColumns() {
+    // The details panel's columns are at least as wide as the design's 2150,
+    // 1800 and 1750 twips; it shows all its rows.
+    details_->FitToContents({143, 120, 117});
+    houses_->FitToContents();
+    planets_->FitToContents();
 }
 
 QString FrmChart::detailText(int row, int column) const {

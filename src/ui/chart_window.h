@@ -24,6 +24,8 @@ class QTableWidget;
 
 namespace orvik {
 
+class ChartGrid;
+
 class AppState;
 class NorthChart;
 class SouthChart;
@@ -87,6 +89,7 @@ private:
     void DrawPictures(const std::vector<HouseRow>& houses, const std::vector<PlanetRow>& planets,
                       const ChartRequest& request);
     void SetGridBackground(const QString& colour);
+    void FitColumns();
     // The main window, when there is one: parent of the windows opened from
     // here, so they outlive this one.
     QWidget* MainWindow() const;
@@ -95,9 +98,9 @@ private:
 
     AppState& state_;
     bool hindi_ = false;
-    QTableWidget* details_ = nullptr;
-    QTableWidget* houses_ = nullptr;   // MH2
-    QTableWidget* planets_ = nullptr;  // MH1
+    ChartGrid* details_ = nullptr;
+    ChartGrid* houses_ = nullptr;   // MH2
+    ChartGrid* planets_ = nullptr;  // MH1
     QStackedWidget* pictures_ = nullptr;
     NorthChart* picNorth_ = nullptr;
     SouthChart* picSouth_ = nullptr;

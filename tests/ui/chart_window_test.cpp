@@ -132,6 +132,8 @@ protected:
     static void Shot(QWidget* w, const QString& file) {
         const QByteArray shots = qgetenv("ORVIK_SHOTS_DIR");
         if (shots.isEmpty()) return;
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1366, 900);
         w->show();
         QCoreApplication::processEvents();
         w->grab().save(QString::fromLocal8Bit(shots) + "/" + file);
