@@ -206,6 +206,36 @@ TEST(SignifyHighlight, HandedOverPlanetsAreHighlightedOnce) {
     for (int r = 1; r <= 9; ++r) EXPECT_NE(CellBack(w->planetGrid(), r, 0), VbColour(kRed));
 }
 
+// The whole path from the chart window: a double-click on house cusp 7 opens
+// this window with the row of that cusp's sub lord highlighted.
+TEST(SignifyHighlight, DoubleClickOnCuspSevenOfTheChartWindow) {
+    AcceptedChart f("english");
+    if (!f.state.HasWindow(window::Chart)) GTEST_SKIP() << "no chart window";
+    QWidget* chart = f.state.OpenWindow(window::Chart);
+    QApplication::processEvents();
+    auto* mh2 = chart->findChild<QTableWidget*>("MH2");
+    ASSERT_NE(mh2, nullptr);
+    const std::string subLord7 = ReadHouseRows(*f.state.db)[6].hsublord;
+    int house7 = -1;
+    for (int r = 0; r < mh2->rowCount(); ++r)
+        if (CellText(mh2, r, 0) == "7") house7 = r;
+    ASSERT_GE(house7, 0);
+    const QPoint at = mh2->visualItemRect(mh2->item(house7, 0)).center();
+    QTest::mouseClick(mh2->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(mh2->viewport(), Qt::LeftButton, {}, at);
+    Flush();
+    auto* w = qobject_cast<FrmSignify*>(f.state.OpenedWindow(window::Signify));
+    ASSERT_NE(w, nullptr);
+    int highlighted = 0;
+    for (int r = 1; r <= 9; ++r) {
+        const bool red = CellBack(w->planetGrid(), r, 0) == VbColour(kRed);
+        highlighted += red;
+        EXPECT_EQ(red, CellText(w->planetGrid(), r, 0).toStdString() == subLord7) << r;
+    }
+    EXPECT_EQ(highlighted, 1);
+    EXPECT_TRUE(f.state.selectedSubLord.empty());
+}
+
 // Nine planets in house 1, all in the star of the Sun: house 1 has 9 names at
 // level 1 and 9 at level 2 besides its owner, and the grid grows to hold them.
 TEST(SignifyHouseGrid, GrowsPastFourteenNames) {
