@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -16,11 +17,16 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/startup.h"
 #include "chart/chart_tables.h"
+#include "kp/significators_window.h"
 #include "store/database.h"
+#include "store/notes.h"
+#include "store/requests.h"
 #include "ui/chart_pictures.h"
 #include "ui/colours.h"
 #include "ui/display.h"
+#include "ui/main_window.h"
 #include "ui/notes_window.h"
 #include "ui/scripted_dialogs.h"
 #include "zodiac/lookups.h"
@@ -479,6 +485,58 @@ TEST_F(ChartWindowTest, PrintNotesAndBack) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(mainShown, 1);
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+// The whole road with the program's own windows: a stored request loaded and
+// accepted in the main window, the chart opened from its picture, a planet
+// double-clicked into the significators, the notes of the stored request.
+TEST_F(ChartWindowTest, FromTheMainWindowThroughTheChartToTheSignificators) {
+    RegisterWindows(state);
+    FillSignGlyphs(state.tables);
+    ChartRequest stored = SampleRequest();
+    stored.lastName = "Rao";
+    ASSERT_EQ(StoreRequest(*state.db, stored), StoreResult::Stored);
+    ASSERT_EQ(SaveNotes(*state.db, KeyOf(stored), "first house"), SaveNotesResult::Saved);
+    FrmDataSheet main(state);
+    main.show();
+    main.LoadRequestNamed("Ravi");
+    ASSERT_TRUE(main.Accept());
+
+    emit main.northPicture()->clicked();
+    auto* chart = qobject_cast<FrmChart*>(state.OpenedWindow(window::Chart));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->detailText(0, 0), "Name : Ravi Rao");
+    EXPECT_EQ(chart->detailText(1, 0), "Place  : Hyderabad");
+    EXPECT_EQ(chart->detailText(2, 0), "Time Zone :  +5  30");
+    EXPECT_TRUE(Command(chart, "mnuSignificators")->isEnabled());
+    EXPECT_TRUE(main.command("mnuSignificators")->isEnabled());
+
+    Command(chart, "mnuNotes")->trigger();
+    auto* notes = qobject_cast<FrmNotes*>(state.OpenedWindow(window::Notes));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->hasRequest());
+    EXPECT_EQ(notes->findChild<QPlainTextEdit*>("Text1")->toPlainText(), "first house");
+    notes->close();
+
+    QTableWidget* mh1 = Grid(chart, "MH1");
+    DoubleClick(mh1, 4, 0);  // Jupiter
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(state.OpenedWindow(window::Chart), nullptr) << "the chart window is gone";
+    auto* signify = qobject_cast<FrmSignify*>(state.OpenedWindow(window::Signify));
+    ASSERT_NE(signify, nullptr);
+    EXPECT_TRUE(state.selectedPlanet.empty()) << "the significators window used the hand-off";
+    QTableWidget* fgd1 = signify->planetGrid();
+    int highlighted = 0;
+    for (int r = 1; r < fgd1->rowCount(); ++r) {
+        const QTableWidgetItem* item = fgd1->item(r, 0);
+        if (item && item->background().color() == VbColour(0x000000FFu)) {
+            ++highlighted;
+            EXPECT_EQ(item->text(), QString::fromStdString(state.tables.planetNames[5]));
+        }
+    }
+    EXPECT_EQ(highlighted, 1);
+    state.CloseOpenedWindows();
 }
 
 }  // namespace
