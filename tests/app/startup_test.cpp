@@ -143,6 +143,7 @@ TEST(StartupProgram, MissingDatabaseGivesNonZeroExit) {
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", folder.path());  // its own lock, whatever else runs
     run.setProcessEnvironment(env);
     run.start(program, {});
     ASSERT_TRUE(run.waitForStarted());

@@ -21,6 +21,7 @@
 #include <set>
 
 #include "app/app_state.h"
+#include "app/startup.h"
 #include "chart/pipeline/accept.h"
 #include "chart/summary.h"
 #include "store/database.h"
@@ -523,6 +524,35 @@ TEST_F(MainWindowTest, CommandsOpenRegisteredWindows) {
     EXPECT_EQ(state->OpenedWindow("frmDasha"), nullptr);
     EXPECT_EQ(state->db, nullptr);
     EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
+    RegisterWindows(*state);
+    Open();
+    TypeRequest("Ravi");
+    ClickAccept();
+    win->Save();
+    ClickAccept();
+    for (auto [command, name] : {std::pair{"mnuChart", "frmChart"},
+                                 {"mnuSignificators", "frmSignify"},
+                                 {"mnuRuling", "frmRP"},
+                                 {"mnuDasha", "frmDasha"},
+                                 {"mnuNotes", "frmNotes"}}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(Cmd(command)->isEnabled());
+        Cmd(command)->trigger();
+        QWidget* opened = state->OpenedWindow(name);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->objectName(), name);
+        EXPECT_TRUE(opened->isVisible());
+        opened->close();
+        QApplication::processEvents();
+    }
+    // A language switch with the main window alone recomputes cleanly.
+    Cmd("mnuHindi")->trigger();
+    Cmd("mnuChart")->trigger();
+    EXPECT_NE(state->OpenedWindow("frmChart"), nullptr);
+    EXPECT_TRUE(dialogs.Messages().size() == 1u) << dialogs.Messages().join("|").toStdString();  // the Save
 }
 
 TEST_F(MainWindowTest, PrintAndAbout) {
