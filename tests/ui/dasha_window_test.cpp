@@ -75,7 +75,8 @@ TEST_P(DashaWindow, ListsEveryVidashaAndTheSubPeriodsOfTheChosenLine) {
     EXPECT_TRUE(w->list2()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DashaWindow, ::testing::Values("english", "hindi"));
+INSTANTIATE_TEST_SUITE_P(Languages, DashaWindow, ::testing::Values("english", "hindi"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(DashaWindowLines, FirstVidashaListsSubPeriodsBeforeBirth) {
     AcceptedChart f("english");

@@ -66,7 +66,8 @@ TEST_P(RulingWindow, ShowsTheFiveRulingPlanetsOfTheChart) {
               hindi ? f.Shown("lagnanaXa~asvaamaI") : QString("Lagna (Ascendant) Star Lord : "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RulingWindow, ::testing::Values("english", "hindi"));
+INSTANTIATE_TEST_SUITE_P(Languages, RulingWindow, ::testing::Values("english", "hindi"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Retrograde flags set in table `planet` decide the marks and colours: a
 // retrograde star lord of the named planet makes its box red, a retrograde

@@ -131,7 +131,12 @@ TEST_P(SignifyWindow, GridsAndNodeLinesShowTheComputation) {
 INSTANTIATE_TEST_SUITE_P(Charts, SignifyWindow,
                          ::testing::Values(Case{"english", 15, 8, 1975}, Case{"hindi", 15, 8, 1975},
                                            Case{"english", 3, 1, 1962}, Case{"english", 29, 2, 2000},
-                                           Case{"hindi", 21, 11, 1988}));
+                                           Case{"hindi", 21, 11, 1988}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             const Case& c = info.param;
+                             return std::string(c.language) + "_" + std::to_string(c.year) + "_" +
+                                    std::to_string(c.month) + "_" + std::to_string(c.day);
+                         });
 
 QAction* Predict(FrmSignify* w, const QString& caption) {
     auto* menu = w->findChild<QMenu*>("mnuPredict");
