@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -805,7 +806,19 @@ bool FrmDataSheet::Accept() {
 }
 
 bool FrmDataSheet::ComputeChart() {
-    const AcceptResult result = state_.Accept(RequestFromControls());
+    const ChartRequest request = RequestFromControls();
+    // The moment boxes take any text. A number no calendar or clock can hold
+    // (such as a minute of 1e308) would carry infinities into the position
+    // engine; it is refused here with the date message.
+    for (const std::string* field :
+         {&request.day, &request.month, &request.year, &request.hour, &request.minute}) {
+        const double value = NumberValue(*field);
+        if (!std::isfinite(value) || std::fabs(value) > 1.0e6) {
+            state_.Ask().Message(this, QString::fromLatin1(kDateRangeMessage));
+            return false;
+        }
+    }
+    const AcceptResult result = state_.Accept(request);
     if (!result.ok) {
         state_.Ask().Message(this, Q(result.message));
         if (result.refused) cmbFname_->setFocus();

@@ -526,6 +526,38 @@ TEST_F(MainWindowTest, CommandsOpenRegisteredWindows) {
     EXPECT_FALSE(win->isVisible());
 }
 
+TEST_F(MainWindowTest, OddInputNeverCrashesOrCorruptsTheStore) {
+    Open();
+    struct Case {
+        const char* combo;
+        const char* text;
+    };
+    // Each typed over a good request, then Accept and Save.
+    const Case cases[] = {{"cmbYear", "99999999"}, {"cmbDay", "abc"},
+                          {"cmbMon", "13"},        {"cmbHour", "-4"},
+                          {"cmbMin", "1e308"},     {"cmbLatDeg", "1000"},
+                          {"cmbEW", "Q"},          {"cmbFname", "O'Brien \"x\"; drop table usersdata;--"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo);
+        TypeRequest("Odd");
+        auto* combo = Child<QComboBox>(c.combo);
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), c.text);
+        Child<QLineEdit>("Text2")->setText("+x");
+        win->Accept();  // computes or refuses with a message, never hangs
+        dialogs.ClearCalls();
+        win->Save();
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0] == "New Chart Details Stored" ||
+                    dialogs.Messages()[0] == "Your Details are already Recorded  ")
+            << dialogs.Messages()[0].toStdString();
+    }
+    // The quoted name was stored as typed and the table is whole.
+    EXPECT_TRUE(
+        ListRequests(*state->db, ChartType::Birth).contains("O'Brien \"x\"; drop table usersdata;--"));
+    EXPECT_TRUE(state->db->TableName("usersdata").has_value());
+}
+
 TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
     RegisterWindows(*state);
     Open();
