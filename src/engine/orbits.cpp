@@ -43,11 +43,17 @@ double OrbitLongitude(PlanetState& s, double L, double w, double N, double e, do
     const double m = DegToRad(NormalizeDegrees(L - w));
 
     double ecc = m + e * std::sin(m);
+    // Newton steps until a step is 0.01 radian or less: one or two steps for
+    // every body of the present era. Far from it (a year typed as 1e9) the
+    // linear elements leave the ellipse and the steps need not settle, so a
+    // cap keeps the loop finite.
+    constexpr int kMaxKeplerSteps = 64;
     double f;
+    int steps = 0;
     do {
         f = (ecc - e * std::sin(ecc) - m) / (1.0 - e * std::cos(ecc));
         ecc = ecc - f;
-    } while (std::fabs(f) > 0.01);
+    } while (std::fabs(f) > 0.01 && ++steps < kMaxKeplerSteps);
 
     const double r = a * (1.0 - e * std::cos(ecc));
 

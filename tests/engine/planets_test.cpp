@@ -186,5 +186,20 @@ TEST(OrbitLongitudeTest, SunRecordsItsPositionAndKeplerConverges) {
     }
 }
 
+TEST(OrbitLongitudeTest, FarErasStillFinish) {
+    // A year typed far outside the era gives elements no ellipse has; the
+    // computation must still end (it once looped for ever on such input).
+    for (double t : {1e4, -1e5, 1e9, 1e300}) {
+        PlanetState s = StateAt(t, Method::KP);
+        PlanetPass(s, true);
+        for (int id = 1; id <= 12; ++id) {
+            if (std::isfinite(s.lon[id])) {
+                EXPECT_GE(s.lon[id], 0.0) << t << " " << id;
+                EXPECT_LT(s.lon[id], 360.0) << t << " " << id;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvik
