@@ -10,9 +10,9 @@ namespace orvik {
 struct CurrentChart : ChartState {
     std::string tithiName;  // in the language current at the computation
     std::string yogaName;
-    int tithi = 0;    // 1..30
-    int yoga = 0;     // 1..27
-    int weekday = 0;  // 1 = Sunday .. 7 = Saturday, of the civil date
+    int tithi = 0;          // 1..30
+    int yoga = 0;           // 1..27
+    int weekday = 0;        // 1 = Sunday .. 7 = Saturday, of the civil date
     bool computed = false;  // false until the first successful computation
 };
 
