@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -44,6 +45,11 @@ TEST(HelpPages, AllPagesShipWithTitlesAndWorkingLinks) {
             const auto match = m.next();
             const QString target = match.captured(1);
             if (target.startsWith("http")) continue;
+            if (target.endsWith(".css")) {
+                EXPECT_TRUE(QFile::exists(":/help/" + target))
+                    << page.toStdString() << " uses " << target.toStdString();
+                continue;
+            }
             const QString file = target.isEmpty() ? page : target;
             EXPECT_TRUE(known.contains(file)) << page.toStdString() << " links to " << target.toStdString();
             linkedTo << file;
@@ -59,6 +65,19 @@ TEST(HelpPages, AllPagesShipWithTitlesAndWorkingLinks) {
     for (const QString& page : pages)
         EXPECT_TRUE(page == "index.html" || linkedTo.contains(page))
             << page.toStdString() << " is never linked";
+}
+
+TEST(HelpWindow, PagesTakeTheSharedStyleSheet) {
+    HelpWindow window;
+    window.ShowPage("index.html");
+    // The first heading is drawn in the stylesheet's dark red.
+    for (QTextBlock b = window.browser()->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().headingLevel() == 1) {
+            EXPECT_EQ(b.charFormat().foreground().color(), QColor("#800000"));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no heading on the contents page";
 }
 
 TEST(HelpWindow, NavigatesWithContentsBackForwardAndHome) {
