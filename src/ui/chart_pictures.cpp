@@ -46,26 +46,37 @@ QString ShownLine(const PictureText& text, const std::string& line, bool hindi) 
     return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
 }
 
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr double kEnglishLabelPoints = 8.0;
+
 // Point sizes are those of a 96 dpi screen: the canvas is laid out in its pixels.
+// A size asked of a name (the smaller type of a crowded cell) is meant for the
+// English label font and scales with the language's own label size; names
+// never start below the readable floor.
 QFont FontOf(const PictureText& text, bool hindi) {
     QFont font;
     double points = 8.0;
+    double pixelFloor = 1.0;
     switch (text.font) {
         case PictureFont::Design:
             font.setFamilies({"DejaVu Sans", "Verdana", "Tahoma"});
+            if (text.pointSize > 0) points = text.pointSize;
             break;
         case PictureFont::Label:
             font =
                 DisplayFont(FontTarget::Label, hindi ? DisplayLanguage::Hindi() : DisplayLanguage::English());
             points = font.pointSizeF() > 0 ? font.pointSizeF() : points;
+            if (text.pointSize > 0) points *= text.pointSize / kEnglishLabelPoints;
+            pixelFloor = ChartPictureWidget::kNameFloor;
             break;
         case PictureFont::Glyph:
-            points = 11.0;
+            points = text.pointSize > 0 ? text.pointSize : 11.0;
             font = GlyphFont(11);
             break;
     }
-    if (text.pointSize > 0) points = text.pointSize;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    int pixels = std::max(1, static_cast<int>(std::lround(points * kPixelsPerPoint)));
+    if (pixels < pixelFloor) pixels = static_cast<int>(std::ceil(pixelFloor));
+    font.setPixelSize(pixels);
     font.setBold(text.bold);
     return font;
 }
@@ -79,6 +90,9 @@ struct Run {
     double height = 0.0;
     double lineHeight = 0.0;
     double ascent = 0.0;
+    // Where the letters of all lines reach above (negative) and below the baseline.
+    double inkTop = 0.0;
+    double inkBottom = 0.0;
 
     bool empty() const { return lines.isEmpty(); }
 };
@@ -89,7 +103,17 @@ void MeasureLines(Run& run) {
     QFontMetricsF metrics(run.font);
     run.lineHeight = metrics.height();
     run.ascent = metrics.ascent();
-    for (const auto& line : run.lines) run.width = std::max(run.width, metrics.horizontalAdvance(line));
+    run.inkTop = run.inkBottom = 0.0;
+    for (const auto& line : run.lines) {
+        run.width = std::max(run.width, metrics.horizontalAdvance(line));
+        // Shaped as drawn: the vowel signs of Devanagari reach well beyond
+        // what the letters measured one by one would say.
+        QPainterPath path;
+        path.addText(QPointF(0.0, 0.0), run.font, line);
+        const QRectF ink = path.boundingRect();
+        run.inkTop = std::min(run.inkTop, ink.top());
+        run.inkBottom = std::max(run.inkBottom, ink.bottom());
+    }
     run.height = run.lineHeight * run.lines.size();
 }
 
@@ -97,9 +121,22 @@ Run Measure(const PictureText& text, bool hindi) {
     Run run;
     run.font = FontOf(text, hindi);
     run.colour = Rgb(text.colour);
-    for (const auto& line : text.lines) run.lines << ShownLine(text, line, hindi);
+    for (const auto& line : text.lines) {
+        // Trailing blanks (the stored retrograde mark ends in one) take room and show nothing.
+        QString shown = ShownLine(text, line, hindi);
+        while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+        run.lines << shown;
+    }
     MeasureLines(run);
     return run;
+}
+
+// One line of a run, measured on its own.
+Run LineOf(const Run& run, int i) {
+    Run line = run;
+    line.lines = QStringList{run.lines.value(i)};
+    MeasureLines(line);
+    return line;
 }
 
 // The run with every line broken after its first word ("Sagittarius", "0°23").
@@ -118,7 +155,7 @@ Run BrokenAtFirstSpace(const Run& run) {
     return broken;
 }
 
-constexpr double kGap = 3.0;  // between a column of names and its glyphs, or labels and glyph
+constexpr double kGap = 3.0;  // between a name and its glyph, or labels and their glyph
 
 // Draws a run with its lines centred in `width` (or left-aligned), top-left at `origin`.
 void DrawRun(QPainter& painter, const Run& run, QPointF origin, double width, bool centred = true) {
@@ -133,23 +170,336 @@ void DrawRun(QPainter& painter, const Run& run, QPointF origin, double width, bo
     }
 }
 
-// The scale (at most 1) at which `size` fits in `room`.
-double Shrink(QSizeF size, QSizeF room) {
-    double scale = 1.0;
-    if (size.width() > room.width()) scale = std::min(scale, room.width() / size.width());
-    if (size.height() > room.height()) scale = std::min(scale, room.height() / size.height());
-    return std::max(scale, 0.0);
-}
-
 // Scales the painter so that a block of `size` fits centred in `box`, never enlarging.
 void FitInto(QPainter& painter, QSizeF size, const QRectF& box) {
-    const double scale = Shrink(size, box.size());
+    double scale = 1.0;
+    if (size.width() > box.width()) scale = std::min(scale, box.width() / size.width());
+    if (size.height() > box.height()) scale = std::min(scale, box.height() / size.height());
     painter.translate(box.center().x() - size.width() * scale / 2.0,
                       box.center().y() - size.height() * scale / 2.0);
     painter.scale(scale, scale);
 }
 
+// --- Cell layout -------------------------------------------------------------
+//
+// A cell's texts are blocks placed in rows: the heading line by line (or, in
+// the South picture, the heading with the sign's glyph beside it as one
+// block), then the planets, each with its glyph. All blocks of a cell share
+// one scale. The rows are fitted into the cell's own shape, each row as wide
+// as the cell is at its height, so a triangle's wide half carries more than
+// its narrow tip; planets go side by side when one column would be too tall.
+
+// Runs drawn together, each at its offset, measured at natural size.
+struct Block {
+    std::vector<std::pair<Run, QPointF>> parts;
+    QSizeF size;
+};
+
+struct CellBlocks {
+    std::vector<Block> heading;
+    std::vector<Block> entries;
+    double namePixels = 0.0;  // natural size of the planet names
+};
+
+// One line as a block as tall as the letters of its whole run (so that lines
+// of one text share their baseline), with a little room above and below.
+Block LineBlock(const Run& line, const Run& whole) {
+    const double pad = 0.1 * line.font.pixelSize();
+    Block block;
+    block.parts.emplace_back(line, QPointF(0.0, pad - whole.inkTop - line.ascent));
+    block.size = QSizeF(line.width, whole.inkBottom - whole.inkTop + 2 * pad);
+    return block;
+}
+
+CellBlocks BlocksOf(const PictureCell& cell, bool hindi, bool withHeading, bool brokenHeading) {
+    CellBlocks blocks;
+    Run heading = withHeading ? Measure(cell.heading, hindi) : Run{};
+    const Run glyph = Measure(cell.glyph, hindi);
+    if (!glyph.empty()) {
+        Block band;
+        const double gap = heading.empty() ? 0.0 : 2 * kGap;
+        band.size = QSizeF(heading.width + gap + glyph.width, std::max(heading.height, glyph.height));
+        if (!heading.empty())
+            band.parts.emplace_back(heading, QPointF(0, (band.size.height() - heading.height) / 2));
+        band.parts.emplace_back(
+            glyph, QPointF(band.size.width() - glyph.width, (band.size.height() - glyph.height) / 2));
+        blocks.heading.push_back(band);
+    } else {
+        if (brokenHeading) heading = BrokenAtFirstSpace(heading);
+        for (int i = 0; i < heading.lines.size(); ++i) {
+            blocks.heading.push_back(LineBlock(LineOf(heading, i), heading));
+        }
+    }
+    const Run planets = Measure(cell.planets, hindi);
+    const Run symbols = Measure(cell.symbols, hindi);
+    if (!planets.empty()) blocks.namePixels = planets.font.pixelSize();
+    for (int i = 0; i < planets.lines.size(); ++i) {
+        Block entry = LineBlock(LineOf(planets, i), planets);
+        if (i < symbols.lines.size()) {
+            // The glyph's letters centred on the name's.
+            Block symbol = LineBlock(LineOf(symbols, i), symbols);
+            const double shift = (entry.size.height() - symbol.size.height()) / 2.0;
+            const double lift = std::min(0.0, shift);
+            for (auto& part : entry.parts) part.second.ry() -= lift;
+            symbol.parts[0].second += QPointF(entry.size.width() + kGap, shift - lift);
+            entry.parts.push_back(symbol.parts[0]);
+            entry.size = QSizeF(entry.size.width() + kGap + symbol.size.width(),
+                                std::max(entry.size.height(), symbol.size.height()));
+        }
+        blocks.entries.push_back(entry);
+    }
+    return blocks;
+}
+
+bool Breakable(const PictureCell& cell, bool withHeading) {
+    if (!withHeading || !cell.glyph.Empty()) return false;
+    return std::any_of(cell.heading.lines.begin(), cell.heading.lines.end(),
+                       [](const std::string& line) { return line.find(' ') != std::string::npos; });
+}
+
+struct Span {
+    double left = 0.0;
+    double right = 0.0;
+    double width() const { return right - left; }
+};
+using Spans = std::vector<Span>;
+
+// Where the horizontal line at `y` runs inside `area`.
+Spans SpansAt(const QPolygonF& area, double y) {
+    std::vector<double> xs;
+    for (qsizetype i = 0; i < area.size(); ++i) {
+        const QPointF a = area[i];
+        const QPointF b = area[(i + 1) % area.size()];
+        if ((a.y() <= y) == (b.y() <= y)) continue;
+        xs.push_back(a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+    }
+    std::sort(xs.begin(), xs.end());
+    Spans spans;
+    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) spans.push_back({xs[i], xs[i + 1]});
+    return spans;
+}
+
+Spans Intersect(const Spans& a, const Spans& b) {
+    Spans both;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const double left = std::max(a[i].left, b[j].left);
+        const double right = std::min(a[i].right, b[j].right);
+        if (right > left) both.push_back({left, right});
+        (a[i].right < b[j].right ? i : j)++;
+    }
+    return both;
+}
+
+// The widest stretch of `area` that a row from `top` to `bottom` may use,
+// `margin` clear of the outline and of `keepOut`.
+Span RoomFor(const QPolygonF& area, double top, double bottom, const QRectF& keepOut, double margin) {
+    // Rows carry a little room above and below their letters of their own.
+    const double from = top - margin / 2.0;
+    const double to = bottom + margin / 2.0;
+    Spans spans = SpansAt(area, from);
+    std::vector<double> ys = {to, (from + to) / 2.0};
+    for (const QPointF& p : area)
+        if (p.y() > from && p.y() < to) ys.push_back(p.y());
+    for (double y : ys) {
+        if (spans.empty()) break;
+        spans = Intersect(spans, SpansAt(area, y));
+    }
+    if (!keepOut.isNull() && keepOut.bottom() + margin > from && keepOut.top() - margin < to)
+        spans = Intersect(spans, {{-1e9, keepOut.left() - margin}, {keepOut.right() + margin, 1e9}});
+    Span best{0.0, -1.0};
+    for (const Span& span : spans)
+        if (span.width() > best.width()) best = span;
+    return {best.left + margin, best.right - margin};
+}
+
+constexpr double kMargin = 2.0;      // text to lines and markers
+constexpr double kHeadingGap = 1.0;  // heading to planets
+constexpr double kColumnGap = 0.5;   // between names side by side, in ems
+
+using CellLayout = ChartPictureWidget::CellLayout;
+
+// One try at laying out a cell: the heading rows, then the planets, each row
+// taking as many of them (in their order, `columns` at most) as the cell is
+// wide there, the whole starting at `top`. Nothing when a row does not fit.
+std::optional<CellLayout> FlowFrom(double top, const CellBlocks& blocks, double scale, int columns,
+                                   bool headingLast, const QPolygonF& area, const QRectF& keepOut) {
+    CellLayout layout;
+    double y = top;
+    const auto placeHeading = [&]() {
+        for (const Block& block : blocks.heading) {
+            const QSizeF size = block.size * scale;
+            const Span room = RoomFor(area, y, y + size.height(), keepOut, kMargin);
+            if (room.width() < size.width()) return false;
+            layout.headingRows.emplace_back(QPointF(room.left + (room.width() - size.width()) / 2.0, y),
+                                            size);
+            y += size.height();
+        }
+        return true;
+    };
+    if (!headingLast && !placeHeading()) return std::nullopt;
+    if (blocks.entries.empty()) return layout;
+    if (!headingLast && !blocks.heading.empty()) y += kHeadingGap;
+    if (blocks.entries.empty()) return layout;
+    if (!blocks.heading.empty()) y += kHeadingGap;
+
+    double rowHeight = 0.0;
+    for (const Block& block : blocks.entries) rowHeight = std::max(rowHeight, block.size.height() * scale);
+    const double gap = kColumnGap * blocks.namePixels * scale;
+    std::vector<Span> rooms;
+    const std::size_t count = blocks.entries.size();
+    for (std::size_t i = 0; i < count;) {
+        const Span room = RoomFor(area, y, y + rowHeight, keepOut, kMargin);
+        double width = blocks.entries[i].size.width() * scale;
+        if (room.width() < width) return std::nullopt;
+        std::size_t taken = 1;
+        while (taken < static_cast<std::size_t>(columns) && i + taken < count &&
+               width + gap + blocks.entries[i + taken].size.width() * scale <= room.width()) {
+            width += gap + blocks.entries[i + taken].size.width() * scale;
+            ++taken;
+        }
+        double x = room.left + (room.width() - width) / 2.0;
+        for (std::size_t k = 0; k < taken; ++k) {
+            const QSizeF size = blocks.entries[i + k].size * scale;
+            layout.names.emplace_back(QPointF(x, y + (rowHeight - size.height()) / 2.0), size);
+            rooms.push_back(room);
+            x += size.width() + gap;
+        }
+        i += taken;
+        y += rowHeight;
+    }
+    if (headingLast) {
+        y += kHeadingGap;
+        if (!placeHeading()) return std::nullopt;
+    }
+    // A single column of names with glyphs keeps one left edge where the
+    // cell allows, so the glyphs stand in a column too.
+    if (columns == 1 && blocks.entries.front().parts.size() > 1) {
+        double low = -1e9, high = 1e9, widest = 0.0, centre = 0.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            low = std::max(low, rooms[i].left);
+            high = std::min(high, rooms[i].right - layout.names[i].width());
+            widest = std::max(widest, layout.names[i].width());
+            centre += (rooms[i].left + rooms[i].right) / 2.0 / static_cast<double>(count);
+        }
+        if (low <= high) {
+            const double left = std::clamp(centre - widest / 2.0, low, high);
+            for (QRectF& name : layout.names) name.moveLeft(left);
+        }
+    }
+    return layout;
+}
+
+// The try of `blocks` at `scale` and `columns` at the middle of the tops
+// where it fits, or nothing.
+std::optional<CellLayout> Arrange(const CellBlocks& blocks, double scale, int columns, bool headingLast,
+                                  const QPolygonF& area, const QRectF& keepOut) {
+    const QRectF bounds = area.boundingRect();
+    double least = 0.0;  // the height of the heading and one row of planets
+    for (const Block& block : blocks.heading) least += block.size.height() * scale;
+    for (const Block& block : blocks.entries) least = std::max(least, block.size.height() * scale);
+    std::vector<double> tops;
+    for (double top = bounds.top() + kMargin; top + least <= bounds.bottom() - kMargin; top += 1.0)
+        if (FlowFrom(top, blocks, scale, columns, headingLast, area, keepOut)) tops.push_back(top);
+    if (tops.empty()) return std::nullopt;
+    const double middle = (tops.front() + tops.back()) / 2.0;
+    const double top = *std::min_element(tops.begin(), tops.end(), [middle](double a, double b) {
+        return std::abs(a - middle) < std::abs(b - middle);
+    });
+    return FlowFrom(top, blocks, scale, columns, headingLast, area, keepOut);
+}
+
 }  // namespace
+
+ChartPictureWidget::CellLayout ChartPictureWidget::layOut(int n) const {
+    const PictureCell& cell = model_.Cell(n);
+    const bool hindi = model_.hindi;
+    // The wheel draws its sign numbers on the outer ring instead.
+    const bool withHeading = style_ != PictureStyle::Western;
+    const QPolygonF area = textArea(n);
+    QRectF keepOut;
+    if (std::any_of(cell.markers.begin(), cell.markers.end(), [](bool lit) { return lit; }))
+        keepOut = QRectF(markerSpot(n) - QPointF(12.5, 3.5), QSizeF(25.0, 7.0));
+
+    const CellBlocks plain = BlocksOf(cell, hindi, withHeading, false);
+    if (plain.heading.empty() && plain.entries.empty()) return {};
+    const bool breakable = Breakable(cell, withHeading);
+    const CellBlocks broken = breakable ? BlocksOf(cell, hindi, withHeading, true) : CellBlocks{};
+    const int count = static_cast<int>(plain.entries.size());
+
+    // Largest scale first, then the fewest columns: names shrink to the
+    // floor before anything else gives, and below it only when nothing fits.
+    const double floorScale = plain.namePixels > 0 ? std::min(1.0, kNameFloor / plain.namePixels) : 0.5;
+    std::vector<double> scales;
+    for (double s = 1.0; s > floorScale; s *= 0.95) scales.push_back(s);
+    for (double s = floorScale; s > 0.15; s *= 0.9) scales.push_back(s);
+
+    // The heading on top as a rule; in a crowded cell it may go under the
+    // planets, into the narrow tip of a triangle, or break after its first word.
+    std::vector<std::pair<const CellBlocks*, bool>> options = {{&plain, false}};
+    if (!plain.heading.empty() && !plain.entries.empty()) options.emplace_back(&plain, true);
+    if (breakable) options.emplace_back(&broken, false);
+    if (breakable && !plain.entries.empty()) options.emplace_back(&broken, true);
+    for (double scale : scales) {
+        for (const auto& [blocks, headingLast] : options) {
+            for (int columns = 1; columns <= std::max(1, std::min(count, 4)); ++columns) {
+                auto layout = Arrange(*blocks, scale, columns, headingLast, area, keepOut);
+                if (!layout) continue;
+                layout->scale = scale;
+                layout->namePixels = blocks->namePixels * scale;
+                layout->columns = columns;
+                layout->headingBroken = blocks == &broken;
+                return *layout;
+            }
+        }
+    }
+    // Nothing fits even at the smallest size: centred, one column.
+    CellLayout layout;
+    layout.scale = scales.back();
+    layout.namePixels = plain.namePixels * layout.scale;
+    QPointF at = area.boundingRect().center();
+    double height = 0.0;
+    for (const auto& block : plain.heading) height += block.size.height() * layout.scale;
+    for (const auto& block : plain.entries) height += block.size.height() * layout.scale;
+    double y = at.y() - height / 2.0;
+    for (const auto& block : plain.heading) {
+        const QSizeF size = block.size * layout.scale;
+        layout.headingRows.emplace_back(QPointF(at.x() - size.width() / 2.0, y), size);
+        y += size.height();
+    }
+    for (const auto& block : plain.entries) {
+        const QSizeF size = block.size * layout.scale;
+        layout.names.emplace_back(QPointF(at.x() - size.width() / 2.0, y), size);
+        y += size.height();
+    }
+    return layout;
+}
+
+const ChartPictureWidget::CellLayout& ChartPictureWidget::cellLayout(int n) const {
+    static const CellLayout none;
+    if (n < 1 || n > 12) return none;
+    auto& slot = layouts_[static_cast<std::size_t>(n - 1)];
+    if (!slot) slot = layOut(n);
+    return *slot;
+}
+
+void ChartPictureWidget::drawCell(QPainter& painter, int n) const {
+    const CellLayout& layout = cellLayout(n);
+    if (layout.headingRows.empty() && layout.names.empty()) return;
+    const CellBlocks blocks =
+        BlocksOf(model_.Cell(n), model_.hindi, style_ != PictureStyle::Western, layout.headingBroken);
+    const auto draw = [&](const Block& block, const QRectF& at) {
+        painter.save();
+        painter.translate(at.topLeft());
+        painter.scale(layout.scale, layout.scale);
+        for (const auto& [run, offset] : block.parts) DrawRun(painter, run, offset, run.width, false);
+        painter.restore();
+    };
+    for (std::size_t i = 0; i < layout.headingRows.size() && i < blocks.heading.size(); ++i)
+        draw(blocks.heading[i], layout.headingRows[i]);
+    for (std::size_t i = 0; i < layout.names.size() && i < blocks.entries.size(); ++i)
+        draw(blocks.entries[i], layout.names[i]);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -163,6 +513,7 @@ ChartPictureWidget::ChartPictureWidget(PictureStyle style, QWidget* parent) : QW
 void ChartPictureWidget::setModel(const ChartPicture& picture) {
     model_ = picture;
     model_.style = style_;
+    layouts_ = {};
     update();
 }
 
@@ -171,12 +522,11 @@ void ChartPictureWidget::clear() {
     model_ = ChartPicture{};
     model_.style = style_;
     model_.hindi = hindi;
+    layouts_ = {};
     update();
 }
 
-QRectF ChartPictureWidget::contentBox(int n, QSizeF) const { return textBox(n); }
-
-QPointF ChartPictureWidget::markerSpot(int n) const { return textBox(n).topLeft() + QPointF(6.0, 6.0); }
+QPointF ChartPictureWidget::markerSpot(int n) const { return cellOutline(n).boundingRect().center(); }
 
 QRectF ChartPictureWidget::canvasRect() const {
     const double scale = std::min(width() / kW, height() / kH);
@@ -208,71 +558,6 @@ void ChartPictureWidget::paintEvent(QPaintEvent*) {
 }
 
 void ChartPictureWidget::drawExtras(QPainter&) const {}
-
-void ChartPictureWidget::drawCell(QPainter& painter, int n) const {
-    const PictureCell& cell = model_.Cell(n);
-    const bool hindi = model_.hindi;
-    // The wheel draws its sign numbers on the outer ring instead.
-    Run heading = style_ == PictureStyle::Western ? Run{} : Measure(cell.heading, hindi);
-    const Run glyph = Measure(cell.glyph, hindi);
-    const Run planets = Measure(cell.planets, hindi);
-    const Run symbols = Measure(cell.symbols, hindi);
-
-    // A band on top: the heading, with the glyph at its right (South). Under
-    // it the list of planets, with their glyph column at their right (chart
-    // window North). Each part shrinks on its own to fit the cell's box, the
-    // band to at most half its height, so a crowded cell keeps a legible
-    // heading.
-    const bool glyphBeside = !glyph.empty();
-    const QRectF plainBox = textBox(n);
-    if (!glyphBeside && heading.width > plainBox.width()) {
-        // A long heading in a narrow cell reads better on two lines.
-        const Run broken = BrokenAtFirstSpace(heading);
-        const QSizeF room(plainBox.width(), plainBox.height() / 2.0);
-        const double whole = Shrink({heading.width, heading.height}, room);
-        if (whole < 0.8 && Shrink({broken.width, broken.height}, room) > whole) heading = broken;
-    }
-    const QSizeF band(heading.width + (glyphBeside ? glyph.width + (heading.empty() ? 0.0 : 2 * kGap) : 0.0),
-                      std::max(heading.height, glyph.height));
-    const QSizeF list(planets.width + (symbols.empty() ? 0.0 : kGap + symbols.width),
-                      std::max(planets.height, symbols.height));
-    const QRectF box =
-        contentBox(n, QSizeF(std::max(band.width(), list.width()), band.height() + list.height()));
-    const double bandLimit = list.isEmpty() ? box.height() : box.height() / 2.0;
-    const double bandScale = band.isEmpty() ? 0.0 : Shrink(band, QSizeF(box.width(), bandLimit));
-    const double bandHeight = band.height() * bandScale;
-    const double listScale =
-        list.isEmpty() ? 0.0 : Shrink(list, QSizeF(box.width(), box.height() - bandHeight));
-    const double top = box.center().y() - (bandHeight + list.height() * listScale) / 2.0;
-
-    if (!band.isEmpty()) {
-        painter.save();
-        painter.translate(box.center().x() - band.width() * bandScale / 2.0, top);
-        painter.scale(bandScale, bandScale);
-        if (glyphBeside) {
-            DrawRun(painter, heading, QPointF(0.0, (band.height() - heading.height) / 2.0), heading.width,
-                    false);
-            DrawRun(painter, glyph, QPointF(band.width() - glyph.width, 0.0), glyph.width);
-        } else {
-            DrawRun(painter, heading, QPointF(0.0, 0.0), band.width());
-        }
-        painter.restore();
-    }
-    if (!list.isEmpty()) {
-        painter.save();
-        painter.translate(box.center().x() - list.width() * listScale / 2.0, top + bandHeight);
-        painter.scale(listScale, listScale);
-        DrawRun(painter, planets, QPointF(0.0, 0.0), planets.width, symbols.empty());
-        if (!symbols.empty()) {
-            // One glyph per planet line, on the same line pitch.
-            Run aligned = symbols;
-            const double shift = std::max(0.0, (planets.lineHeight - symbols.lineHeight) / 2.0);
-            aligned.lineHeight = planets.empty() ? symbols.lineHeight : planets.lineHeight;
-            DrawRun(painter, aligned, QPointF(planets.width + kGap, shift), symbols.width);
-        }
-        painter.restore();
-    }
-}
 
 void ChartPictureWidget::drawMarkers(QPainter& painter, int n) const {
     static const std::array<QColor, 3> colours = {Rgb(picture_colour::kMarsMarker),
@@ -355,40 +640,6 @@ QPolygonF NorthChart::cellOutline(int house) const {
     }
 }
 
-QRectF NorthChart::textBox(int house) const {
-    switch (house) {
-        // The four diamonds: the square inscribed about their centre.
-        case 1:
-            return Box(.375, .125, .625, .375);
-        case 4:
-            return Box(.125, .375, .375, .625);
-        case 7:
-            return Box(.375, .625, .625, .875);
-        case 10:
-            return Box(.625, .375, .875, .625);
-        // Triangles on the top and bottom edges: wide and low.
-        case 2:
-            return Box(.13, .012, .37, .125);
-        case 12:
-            return Box(.63, .012, .87, .125);
-        case 6:
-            return Box(.13, .875, .37, .988);
-        case 8:
-            return Box(.63, .875, .87, .988);
-        // Triangles on the side edges: narrow and tall.
-        case 3:
-            return Box(.012, .155, .155, .335);
-        case 5:
-            return Box(.012, .665, .155, .845);
-        case 11:
-            return Box(.845, .155, .988, .335);
-        case 9:
-            return Box(.845, .665, .988, .845);
-        default:
-            return {};
-    }
-}
-
 QPointF NorthChart::markerSpot(int house) const {
     switch (house) {
         case 1:
@@ -450,12 +701,6 @@ QPolygonF SouthChart::cellOutline(int sign) const {
     return QPolygonF(QRectF(pos.x() * kW / 4, pos.y() * kH / 4, kW / 4, kH / 4));
 }
 
-QRectF SouthChart::textBox(int sign) const {
-    const QPolygonF outline = cellOutline(sign);
-    if (outline.isEmpty()) return {};
-    return outline.boundingRect().adjusted(3, 3, -3, -3);
-}
-
 void SouthChart::drawFrame(QPainter& painter) const {
     painter.setPen(QPen(kFrameColour, 1.2));
     painter.setBrush(Qt::NoBrush);
@@ -491,8 +736,8 @@ namespace {
 
 constexpr double kWheelRadius = 140.0;
 const QPointF kWheelCentre(kW - 4.0 - kWheelRadius, kH / 2.0);
-constexpr double kInnerRadius = 0.2 * kWheelRadius;
-constexpr double kRimRadius = 0.78 * kWheelRadius;  // inside it the planets, outside the sign numbers
+constexpr double kInnerRadius = 0.15 * kWheelRadius;
+constexpr double kRimRadius = 0.85 * kWheelRadius;  // inside it the planets, outside the sign numbers
 
 // Canvas point at `radius` and angle `degrees`, counted counter-clockwise from
 // three o'clock (the canvas' y axis points down).
@@ -503,54 +748,6 @@ QPointF Polar(double radius, double degrees) {
 
 // House 1 begins at nine o'clock; each house takes 30 degrees counter-clockwise.
 double HouseStart(int house) { return 180.0 + 30.0 * (house - 1); }
-
-// Whether a canvas point lies in the planets' part of a house's sector, with
-// a little room to the lines.
-bool InSector(QPointF p, int house) {
-    const double dx = p.x() - kWheelCentre.x();
-    const double dy = kWheelCentre.y() - p.y();
-    const double radius = std::hypot(dx, dy);
-    if (radius < kInnerRadius + 2.0 || radius > kRimRadius - 2.0) return false;
-    double angle = std::atan2(dy, dx) * 180.0 / kPi - HouseStart(house);
-    angle = std::fmod(angle + 720.0, 360.0);
-    return angle > 2.0 && angle < 28.0;
-}
-
-bool BoxInSector(const QRectF& box, int house) {
-    constexpr int steps = 6;
-    for (int i = 0; i <= steps; ++i) {
-        const double fx = box.left() + box.width() * i / steps;
-        const double fy = box.top() + box.height() * i / steps;
-        if (!InSector({fx, box.top()}, house) || !InSector({fx, box.bottom()}, house) ||
-            !InSector({box.left(), fy}, house) || !InSector({box.right(), fy}, house))
-            return false;
-    }
-    return true;
-}
-
-// The largest upright box of the given shape (width / height), centred on
-// the sector's middle line, that stays inside the planets' part of a house.
-QRectF LargestSectorBox(int house, double aspect) {
-    const double middle = HouseStart(house) + 15.0;
-    QRectF best;
-    for (double radius = kInnerRadius; radius <= kRimRadius; radius += 2.0) {
-        const QPointF centre = Polar(radius, middle);
-        const auto boxOf = [&](double size) {
-            const QSizeF extent(size * std::sqrt(aspect), size / std::sqrt(aspect));
-            return QRectF(centre - QPointF(extent.width(), extent.height()) / 2.0, extent);
-        };
-        if (!BoxInSector(boxOf(best.isEmpty() ? 0.5 : std::sqrt(best.width() * best.height())), house))
-            continue;  // no larger than the best so far
-        double low = 0.0, high = kWheelRadius;
-        for (int i = 0; i < 20; ++i) {
-            const double mid = (low + high) / 2.0;
-            (BoxInSector(boxOf(mid), house) ? low : high) = mid;
-        }
-        const QRectF box = boxOf(low);
-        if (box.width() * box.height() > best.width() * best.height()) best = box;
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -567,19 +764,16 @@ QPolygonF WesternWheel::cellOutline(int house) const {
     return outline;
 }
 
-QRectF WesternWheel::textBox(int house) const {
+QPolygonF WesternWheel::textArea(int house) const {
     if (house < 1 || house > 12) return {};
-    static const std::array<QRectF, 13> boxes = [] {
-        std::array<QRectF, 13> all{};
-        for (int h = 1; h <= 12; ++h) all[static_cast<std::size_t>(h)] = LargestSectorBox(h, 1.0);
-        return all;
-    }();
-    return boxes[static_cast<std::size_t>(house)];
-}
-
-QRectF WesternWheel::contentBox(int house, QSizeF content) const {
-    if (house < 1 || house > 12 || content.isEmpty()) return textBox(house);
-    return LargestSectorBox(house, content.width() / content.height());
+    // A sliver of the sector beside each line stays clear.
+    constexpr double clear = 1.0;
+    const double start = HouseStart(house) + clear;
+    const double sweep = 30.0 - 2 * clear;
+    QPolygonF area;
+    for (int step = 0; step <= 8; ++step) area << Polar(kRimRadius, start + step * sweep / 8);
+    for (int step = 8; step >= 0; --step) area << Polar(kInnerRadius, start + step * sweep / 8);
+    return area;
 }
 
 QRectF WesternWheel::ascLabelBox() const {
@@ -609,7 +803,7 @@ void WesternWheel::drawExtras(QPainter& painter) const {
         const QPointF centre = Polar((kRimRadius + kWheelRadius) / 2.0, HouseStart(house) + 15.0);
         painter.save();
         FitInto(painter, QSizeF(heading.width, heading.height),
-                QRectF(centre - QPointF(12, 8), QSizeF(24, 16)));
+                QRectF(centre - QPointF(10, 7), QSizeF(20, 14)));
         DrawRun(painter, heading, QPointF(0, 0), heading.width);
         painter.restore();
     }

@@ -8,6 +8,9 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "chart/summary.h"
 
@@ -28,13 +31,29 @@ public:
     void clear();
 
     // Where cell n (house or sign 1..12) lies, in canvas coordinates: the
-    // outline of the cell, the box its texts are fitted into and the point
+    // outline of the cell, the part of it its texts may fill and the point
     // its aspect markers are centred on.
     virtual QPolygonF cellOutline(int n) const = 0;
-    virtual QRectF textBox(int n) const = 0;
+    virtual QPolygonF textArea(int n) const { return cellOutline(n); }
     virtual QPointF markerSpot(int n) const;
-    // The box that texts of `content` size are fitted into; by default textBox(n).
-    virtual QRectF contentBox(int n, QSizeF content) const;
+
+    // The smallest size, in canvas pixels, planet names are drawn at while any
+    // arrangement of the cell lets them be that large: 7 pt on a 96 dpi
+    // screen at the canvas' own size, and larger as the picture grows.
+    static constexpr double kNameFloor = 7.0 * 96.0 / 72.0;
+
+    // Where the texts of a cell go, in canvas coordinates.
+    struct CellLayout {
+        double scale = 1.0;               // of every text of the cell against its own size
+        double namePixels = 0.0;          // the planet names' font size as drawn (0: no planets)
+        int columns = 1;                  // planet names side by side in a row, at most
+        std::vector<QRectF> headingRows;  // the heading (with its glyph), line by line
+        std::vector<QRectF> names;        // each planet line (with its glyph), in order
+        bool headingBroken = false;       // the heading broken after its first word
+    };
+    // The layout of cell n for the current model.
+    const CellLayout& cellLayout(int n) const;
+
     // The canvas rectangle as it lies in the widget.
     QRectF canvasRect() const;
 
@@ -63,9 +82,12 @@ protected:
 
 private:
     void drawCell(QPainter& painter, int n) const;
+    CellLayout layOut(int n) const;
     void drawMarkers(QPainter& painter, int n) const;
 
     PictureStyle style_;
+    // Laid out on first use after each change of the model.
+    mutable std::array<std::optional<CellLayout>, 12> layouts_;
 };
 
 // Houses fixed: house 1 the top centre diamond, the houses counter-clockwise.
@@ -74,7 +96,6 @@ class NorthChart : public ChartPictureWidget {
 public:
     explicit NorthChart(QWidget* parent = nullptr);
     QPolygonF cellOutline(int house) const override;
-    QRectF textBox(int house) const override;
     QPointF markerSpot(int house) const override;
 
 protected:
@@ -88,7 +109,6 @@ class SouthChart : public ChartPictureWidget {
 public:
     explicit SouthChart(QWidget* parent = nullptr);
     QPolygonF cellOutline(int sign) const override;
-    QRectF textBox(int sign) const override;
     // Row and column (0..3) of a sign's square.
     static QPoint GridPosition(int sign);
 
@@ -103,9 +123,8 @@ class WesternWheel : public ChartPictureWidget {
 public:
     explicit WesternWheel(QWidget* parent = nullptr);
     QPolygonF cellOutline(int house) const override;
-    QRectF textBox(int house) const override;
-    // The box of the content's shape that is largest in the sector.
-    QRectF contentBox(int house, QSizeF content) const override;
+    // The planets' part of the sector, inside the ring of sign numbers.
+    QPolygonF textArea(int house) const override;
     // Where the label "Asc" is drawn, in canvas coordinates.
     QRectF ascLabelBox() const;
 

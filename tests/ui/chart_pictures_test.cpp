@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "zodiac/name_tables.h"
@@ -55,6 +57,52 @@ CurrentChart BusyChart() {
     const double cusp[13] = {0, 135.39, 160, 185, 205, 240, 280, 315.38, 340, 5, 25, 75, 110};
     for (int h = 1; h <= 12; ++h) chart.cusp[h] = cusp[h];
     return chart;
+}
+
+// Aries rising, one house per sign. Five planets in Taurus (house 2, a
+// corner triangle of the North picture), Neptune and Venus retrograde, four
+// in Gemini (house 3, a side triangle), the rest in Scorpio; with
+// `sixInTaurus` Pluto joins Taurus. Two cusps fall in Taurus.
+CurrentChart CrowdedChart(bool sixInTaurus) {
+    CurrentChart chart;
+    for (int h = 1; h <= 12; ++h) {
+        chart.houseSign[h] = static_cast<std::int16_t>(h);
+        chart.cusp[h] = 30.0 * (h - 1) + 12.4;
+    }
+    chart.cusp[3] = 55.5;
+    const double lon[13] = {0, 40, 45, 65, 58, 220, 70, 75, 50, 230, 80, 52, sixInTaurus ? 33.0 : 225.0};
+    for (int p = 1; p <= 12; ++p) chart.lon[p] = lon[p];
+    chart.retro[planet::Neptune] = chart.retro[planet::Venus] = true;
+    return chart;
+}
+
+// The chart window's house and planet rows of a chart, planets by whole sign.
+void ViewRows(const CurrentChart& chart, const NameTables& names, std::vector<HouseRow>& houses,
+              std::vector<PlanetRow>& planets) {
+    houses.assign(12, HouseRow{});
+    for (int h = 1; h <= 12; ++h) {
+        houses[h - 1].hnumber = h;
+        houses[h - 1].hsign = names.signNames[chart.houseSign[h]];
+        houses[h - 1].hdeg = static_cast<int>(chart.cusp[h]) % 30;
+        houses[h - 1].hmin = 23;
+    }
+    planets.clear();
+    for (int p = 1; p <= 12; ++p) {
+        PlanetRow row;
+        row.pname = names.planetNames[p];
+        row.retro = chart.retro[p];
+        row.psymbol = names.signGlyphs[static_cast<int>(chart.lon[p] / 30) + 1];
+        for (int h = 1; h <= 12; ++h)
+            if (chart.houseSign[h] == static_cast<int>(chart.lon[p] / 30) + 1) row.phouse = h;
+        planets.push_back(row);
+    }
+}
+
+ChartPicture NorthView(const CurrentChart& chart, const NameTables& names) {
+    std::vector<HouseRow> houses;
+    std::vector<PlanetRow> planets;
+    ViewRows(chart, names, houses, planets);
+    return BuildNorthChartView(houses, planets, names.IsHindi());
 }
 
 ChartPicture NorthWithMarkers(const NameTables& names) {
@@ -120,22 +168,24 @@ TEST(ChartPictures, WesternHouseOneBelowNineOClockCounterClockwiseWithAsc) {
     EXPECT_NEAR(asc.top(), hub.y(), 2.0);
 }
 
-TEST(ChartPictures, TextBoxesAndMarkersLieInsideTheirCells) {
+TEST(ChartPictures, TextAreasAndMarkersLieInsideTheirCells) {
     const std::unique_ptr<ChartPictureWidget> widgets[] = {
         std::make_unique<NorthChart>(), std::make_unique<SouthChart>(), std::make_unique<WesternWheel>()};
     for (const auto& widget : widgets) {
         for (int n = 1; n <= 12; ++n) {
             SCOPED_TRACE(widget->objectName().toStdString() + " cell " + std::to_string(n));
-            EXPECT_TRUE(BoxInside(widget->textBox(n), widget->cellOutline(n)));
+            const QPolygonF outline = widget->cellOutline(n);
+            // Points on the outline itself may count either way.
+            for (const QPointF& p : widget->textArea(n))
+                EXPECT_TRUE(outline.containsPoint(p + (Centroid(outline) - p) * 0.01, Qt::OddEvenFill));
         }
     }
     NorthChart north;
     for (int h = 1; h <= 12; ++h) {
         SCOPED_TRACE(h);
         const QPointF spot = north.markerSpot(h);
-        // Three 7-unit squares in a row fit in the cell, clear of the text.
-        EXPECT_TRUE(BoxInside(QRectF(spot.x() - 12.5, spot.y() - 3.5, 25, 7), north.cellOutline(h)));
-        EXPECT_FALSE(north.textBox(h).intersects(QRectF(spot.x() - 12.5, spot.y() - 3.5, 25, 7)));
+        // Three 7-unit squares in a row fit in the cell, clear of its lines.
+        EXPECT_TRUE(BoxInside(QRectF(spot.x() - 14, spot.y() - 5, 28, 10), north.cellOutline(h)));
     }
 }
 
@@ -170,10 +220,12 @@ TEST(ChartPictures, HoldsItsModelAndDrawsMarkersInTheirColours) {
     EXPECT_NE(image.pixelColor(PixelOf(north, north.markerSpot(3) - QPointF(9, 0), dpr)).rgb() & 0xFFFFFF,
               picture_colour::kMarsMarker);
 
-    // Some planet text is drawn in blue inside house 4's box (three names there).
-    const QRect box = QRectF(PixelOf(north, north.textBox(4).topLeft(), dpr),
-                             PixelOf(north, north.textBox(4).bottomRight(), dpr))
-                          .toRect();
+    // Some planet text is drawn in blue where house 4's names are laid out.
+    ASSERT_EQ(north.cellLayout(4).names.size(), 5u);
+    QRectF drawn;
+    for (const QRectF& name : north.cellLayout(4).names) drawn |= name;
+    const QRect box =
+        QRectF(PixelOf(north, drawn.topLeft(), dpr), PixelOf(north, drawn.bottomRight(), dpr)).toRect();
     int bluish = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
@@ -210,25 +262,8 @@ TEST(ChartPictures, GrabsOfEveryPictureInBothLanguages) {
         south.setModel(BuildSouthSummary(chart, names, "Ram"));
         WesternWheel wheel;
         wheel.setModel(BuildWesternSummary(chart, names));
-        std::vector<HouseRow> houses(12);
-        for (int h = 1; h <= 12; ++h) {
-            houses[h - 1].hnumber = h;
-            houses[h - 1].hsign = names.signNames[chart.houseSign[h]];
-            houses[h - 1].hdeg = static_cast<int>(chart.cusp[h]) % 30;
-            houses[h - 1].hmin = 23;
-        }
-        std::vector<PlanetRow> planets;
-        for (int p = 1; p <= 12; ++p) {
-            PlanetRow row;
-            row.pname = names.planetNames[p];
-            row.retro = chart.retro[p];
-            row.psymbol = names.signGlyphs[static_cast<int>(chart.lon[p] / 30) + 1];
-            for (int h = 1; h <= 12; ++h)
-                if (chart.houseSign[h] == static_cast<int>(chart.lon[p] / 30) + 1) row.phouse = h;
-            planets.push_back(row);
-        }
         NorthChart northView;
-        northView.setModel(BuildNorthChartView(houses, planets, names.IsHindi()));
+        northView.setModel(NorthView(chart, names));
         SouthChart southView;
         southView.setModel(BuildSouthChartView(chart, names, "Ram", "Place  : Pune"));
 
@@ -246,6 +281,149 @@ TEST(ChartPictures, GrabsOfEveryPictureInBothLanguages) {
             const QString path =
                 QString(ORVIK_BIN_DIR "/../picture-%1-%2.png").arg(QString::fromLatin1(stem), language);
             EXPECT_TRUE(pixmap.save(path));
+        }
+    }
+}
+
+// The widget of a picture's style.
+std::unique_ptr<ChartPictureWidget> WidgetFor(PictureStyle style) {
+    switch (style) {
+        case PictureStyle::North:
+            return std::make_unique<NorthChart>();
+        case PictureStyle::South:
+            return std::make_unique<SouthChart>();
+        case PictureStyle::Western:
+            break;
+    }
+    return std::make_unique<WesternWheel>();
+}
+
+struct CrowdedCase {
+    const char* what;
+    const char* language;
+    bool sixInTaurus;
+    ChartPicture (*build)(const CurrentChart&, const NameTables&);
+    int cell;
+    std::size_t names;
+};
+
+ChartPicture NorthSummaryMarked(const CurrentChart& chart, const NameTables& names) {
+    ChartPicture north = BuildNorthSummary(chart, names);
+    LightAspectMarker(north, planet::Saturn, 2);
+    LightAspectMarker(north, planet::Mars, 3);
+    return north;
+}
+ChartPicture SouthSummary(const CurrentChart& chart, const NameTables& names) {
+    return BuildSouthSummary(chart, names, "Ram");
+}
+ChartPicture SouthView(const CurrentChart& chart, const NameTables& names) {
+    return BuildSouthChartView(chart, names, "Ram", "Place  : Pune");
+}
+
+const CrowdedCase kCrowded[] = {
+    {"north view, corner", kHindi, false, NorthView, 2, 5},
+    {"north view, corner", kEnglish, false, NorthView, 2, 5},
+    {"north view, side", kHindi, false, NorthView, 3, 4},
+    {"north view, six in a corner", kHindi, true, NorthView, 2, 6},
+    {"north, corner with markers", kHindi, false, NorthSummaryMarked, 2, 5},
+    {"north, side with markers", kHindi, false, NorthSummaryMarked, 3, 4},
+    {"south, six in a sign", kHindi, true, SouthSummary, 2, 6},
+    {"south view, six and two cusps", kHindi, true, SouthView, 2, 6},
+    {"south view, six and two cusps", kEnglish, true, SouthView, 2, 6},
+    {"western, five in a house", kHindi, false, BuildWesternSummary, 2, 5},
+    {"western, six in a house", kEnglish, true, BuildWesternSummary, 2, 6},
+};
+
+// A crowded cell keeps its names at a readable size, inside the cell, apart
+// from one another and off the aspect markers.
+TEST(ChartPictures, CrowdedCellsKeepNamesReadableAndInside) {
+    for (const CrowdedCase& test : kCrowded) {
+        SCOPED_TRACE(std::string(test.what) + " " + test.language);
+        const NameTables names = MakeNameTables(test.language);
+        const ChartPicture picture = test.build(CrowdedChart(test.sixInTaurus), names);
+        const auto widget = WidgetFor(picture.style);
+        widget->setModel(picture);
+        const auto& layout = widget->cellLayout(test.cell);
+        ASSERT_EQ(layout.names.size(), test.names);
+        EXPECT_GE(layout.namePixels, ChartPictureWidget::kNameFloor - 0.01);
+
+        std::vector<QRectF> boxes = layout.names;
+        boxes.insert(boxes.end(), layout.headingRows.begin(), layout.headingRows.end());
+        const PictureCell& cell = picture.Cell(test.cell);
+        if (std::any_of(cell.markers.begin(), cell.markers.end(), [](bool lit) { return lit; })) {
+            const QPointF spot = widget->markerSpot(test.cell);
+            boxes.push_back(QRectF(spot.x() - 12.5, spot.y() - 3.5, 25, 7));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (i < layout.names.size() + layout.headingRows.size()) {
+                EXPECT_TRUE(BoxInside(boxes[i], widget->textArea(test.cell)));
+            }
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j]));
+        }
+    }
+}
+
+// What a crowded cell draws stays inside it: no name spills over the lines.
+TEST(ChartPictures, CrowdedCellInkStaysInItsCell) {
+    for (const CrowdedCase& test : kCrowded) {
+        SCOPED_TRACE(std::string(test.what) + " " + test.language);
+        const NameTables names = MakeNameTables(test.language);
+        const ChartPicture full = test.build(CrowdedChart(test.sixInTaurus), names);
+        // Only the crowded cell keeps its texts.
+        ChartPicture picture;
+        picture.style = full.style;
+        picture.hindi = full.hindi;
+        picture.Cell(test.cell) = full.Cell(test.cell);
+        if (full.style == PictureStyle::Western) picture.Cell(test.cell).heading = {};
+        const auto widget = WidgetFor(picture.style);
+        widget->setModel(picture);
+        widget->resize(480, 444);
+        const QImage image = widget->grab().toImage();
+        const qreal dpr = image.devicePixelRatio();
+        QPolygonF outline;
+        for (const QPointF& p : widget->cellOutline(test.cell)) outline << QPointF(PixelOf(*widget, p, dpr));
+        int inside = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                // Names are blue or red, glyphs red or magenta; the frame is a dull brown.
+                const bool ink = (c.blue() > c.red() + 80 && c.blue() > c.green() + 80) ||
+                                 (c.red() > c.green() + 100 && c.red() > 150);
+                if (!ink) continue;
+                (outline.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill) ? inside : outside)++;
+            }
+        EXPECT_GT(inside, 200);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+// Grabs of crowded pictures at the main window's size and at the chart
+// window's, kept in the build folder for a look at the drawing.
+TEST(ChartPictures, GrabsOfCrowdedPictures) {
+    for (const char* language : {kEnglish, kHindi}) {
+        const NameTables names = MakeNameTables(language);
+        for (const auto& [build, stem] : std::initializer_list<
+                 std::pair<ChartPicture (*)(const CurrentChart&, const NameTables&), const char*>>{
+                 {NorthSummaryMarked, "north"},
+                 {NorthView, "north-view"},
+                 {SouthSummary, "south"},
+                 {SouthView, "south-view"},
+                 {BuildWesternSummary, "western"}}) {
+            for (bool six : {false, true}) {
+                const ChartPicture picture = build(CrowdedChart(six), names);
+                const auto widget = WidgetFor(picture.style);
+                widget->setModel(picture);
+                for (const QSize size : {QSize(480, 444), QSize(640, 592)}) {
+                    widget->resize(size);
+                    const QPixmap pixmap = widget->grab();
+                    ASSERT_FALSE(pixmap.isNull());
+                    EXPECT_TRUE(
+                        pixmap.save(QString(ORVIK_BIN_DIR "/../crowded-%1-%2-%3-%4.png")
+                                        .arg(QString::fromLatin1(stem), language, six ? "six" : "five")
+                                        .arg(size.width())));
+                }
+            }
         }
     }
 }
