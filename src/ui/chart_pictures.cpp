@@ -294,7 +294,8 @@ Spans Intersect(const Spans& a, const Spans& b) {
 // The widest stretch of `area` that a row from `top` to `bottom` may use,
 // `margin` clear of the outline and of `keepOut`.
 Span RoomFor(const QPolygonF& area, double top, double bottom, const QRectF& keepOut, double margin) {
-    // Rows carry a little room above and below their letters of their own.
+    // Rows keep a little room of their own above and below their letters,
+    // so half the margin will do across them.
     const double from = top - margin / 2.0;
     const double to = bottom + margin / 2.0;
     Spans spans = SpansAt(area, from);
@@ -427,8 +428,9 @@ ChartPictureWidget::CellLayout ChartPictureWidget::layOut(int n) const {
     const CellBlocks broken = breakable ? BlocksOf(cell, hindi, withHeading, true) : CellBlocks{};
     const int count = static_cast<int>(plain.entries.size());
 
-    // Largest scale first, then the fewest columns: names shrink to the
-    // floor before anything else gives, and below it only when nothing fits.
+    // Largest scale first, then the heading's place, then the fewest names to
+    // a row: names shrink to the floor before anything else gives, and below
+    // it only when nothing fits.
     const double floorScale = plain.namePixels > 0 ? std::min(1.0, kNameFloor / plain.namePixels) : 0.5;
     std::vector<double> scales;
     for (double s = 1.0; s > floorScale; s *= 0.95) scales.push_back(s);
