@@ -894,7 +894,14 @@ void FrmDataSheet::SetLanguage(const std::string& language) {
 
 void FrmDataSheet::PrintWindow() { PrintWindowImage(this, state_.Ask()); }
 
-void FrmDataSheet::OpenNamedWindow(const QString& name) { state_.OpenWindow(name, this); }
+void FrmDataSheet::OpenNamedWindow(const QString& name) {
+    if (!state_.HasWindow(name)) {
+        // A command whose window this version does not have yet.
+        state_.Ask().Message(this, QStringLiteral("This window is not available in this version of Orvik."));
+        return;
+    }
+    state_.OpenWindow(name, this);
+}
 
 void FrmDataSheet::OpenReading(const char* file, int planetId) {
     state_.readingFile = file;
@@ -903,7 +910,10 @@ void FrmDataSheet::OpenReading(const char* file, int planetId) {
 }
 
 void FrmDataSheet::PassWord() {
-    if (!state_.HasWindow(window::Login)) return;
+    if (!state_.HasWindow(window::Login)) {
+        OpenNamedWindow(window::Login);  // says it is not available
+        return;
+    }
     // The login window shows this window again after a successful login,
     // which runs the loading steps anew.
     reloadOnShow_ = true;

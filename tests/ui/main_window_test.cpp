@@ -514,9 +514,11 @@ TEST_F(MainWindowTest, CommandsOpenRegisteredWindows) {
     EXPECT_EQ(state->readingFile, "Ascendent.txt");
     EXPECT_EQ(state->readingPlanet, planet::Jupiter);
 
-    // Unbuilt windows: nothing happens.
+    // A window this version does not have: the user is told, nothing opens.
+    dialogs.ClearCalls();
     Cmd("mnuRuling")->trigger();
     EXPECT_EQ(state->OpenedWindow("frmRP"), nullptr);
+    EXPECT_EQ(dialogs.Messages(), QStringList{"This window is not available in this version of Orvik."});
 
     // Exit closes the other windows and the database.
     Cmd("mnuExit")->trigger();
