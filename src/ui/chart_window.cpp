@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <cmath>
@@ -257,6 +259,8 @@ FrmChart::FrmChart(AppState& state, QWidget* parent)
     setWindowTitle(QStringLiteral("Chart , Houses & Planets"));
     // No control box: the window is left through Back or Significators.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Maximised; where no window manager maximises it, as large as the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
     ApplyWindowBackground(this);
     BuildControls();
