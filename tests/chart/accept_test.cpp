@@ -12,21 +12,8 @@
 namespace orvik {
 namespace {
 
-class Accept : public ::testing::Test {
+class Accept : public testing::DatabaseTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        db = testing::MakeDatabase(dir);
-        ASSERT_NE(db, nullptr);
-    }
-    int Count(const char* table) {
-        QSqlQuery q(db->connection());
-        q.exec(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<Database> db;
-    NameTables names = MakeNameTables();
     CurrentChart chart;
 };
 

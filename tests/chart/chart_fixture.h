@@ -1,15 +1,17 @@
 #pragma once
 // A database file holding the program's tables, made from the schema in a
-// temporary folder, and a sample request.
+// temporary folder, a fixture around it, and a sample request.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "store/chart_request.h"
 #include "store/database.h"
+#include "zodiac/name_tables.h"
 
 namespace orvik::testing {
 
@@ -22,6 +24,24 @@ inline std::unique_ptr<Database> MakeDatabase(const QTemporaryDir& dir) {
     EXPECT_NE(db, nullptr) << error.toStdString();
     return db;
 }
+
+// A fresh database for each test, with English name tables.
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        db = MakeDatabase(dir);
+        ASSERT_NE(db, nullptr);
+    }
+    int Count(const char* table) {
+        QSqlQuery q(db->connection());
+        q.exec(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+    NameTables names = MakeNameTables();
+};
 
 // Hyderabad, 15 August 1975, 10:30 AM, zone +5:30, KP birth chart.
 inline ChartRequest SampleRequest() {

@@ -122,22 +122,7 @@ TEST(ChartRows, PlanetAndFortunaRowsInBothLanguages) {
     }
 }
 
-class ChartTablesDb : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        db = testing::MakeDatabase(dir);
-        ASSERT_NE(db, nullptr);
-    }
-    int Count(const char* table) {
-        QSqlQuery q(db->connection());
-        q.exec(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<Database> db;
-    NameTables names = MakeNameTables();
-};
+class ChartTablesDb : public testing::DatabaseTest {};
 
 bool SameHouses(const std::vector<HouseRow>& a, const std::vector<HouseRow>& b) {
     if (a.size() != b.size()) return false;

@@ -4,34 +4,12 @@
 
 #include <cmath>
 
+#include "chart_fixture.h"
 #include "engine/time_angles.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
 namespace {
-
-// Hyderabad, 15 August 1975, 10:30 AM, zone +5:30.
-ChartRequest Hyderabad() {
-    ChartRequest r;
-    r.name = "Ravi";
-    r.day = "15";
-    r.month = "8";
-    r.year = "1975";
-    r.hour = "10";
-    r.minute = "30";
-    r.am = true;
-    r.pm = false;
-    r.place = "Hyderabad";
-    r.longDeg = "78";
-    r.longMin = "29";
-    r.ew = "E";
-    r.latDeg = "17";
-    r.latMin = "23";
-    r.ns = "N";
-    r.gmtOffset = "+5:30";
-    r.zone = 5.5f;
-    return r;
-}
 
 ChartRequest WithMethod(ChartRequest r, Method m) {
     r.optVedic = m == Method::Vedic;
@@ -65,35 +43,35 @@ TEST(ReadRequest, RefusesWhatCannotBeComputed) {
     } cases[] = {
         {"empty name",
          [] {
-             auto r = Hyderabad();
+             auto r = testing::SampleRequest();
              r.name = "";
              return r;
          }(),
          kEnterNameMessage},
         {"placeholder",
          [] {
-             auto r = Hyderabad();
+             auto r = testing::SampleRequest();
              r.name = "Name / Question";
              return r;
          }(),
          kEnterNameMessage},
         {"no method",
          [] {
-             auto r = Hyderabad();
+             auto r = testing::SampleRequest();
              r.optKP = false;
              return r;
          }(),
          kNoMethodMessage},
         {"no chart type",
          [] {
-             auto r = Hyderabad();
+             auto r = testing::SampleRequest();
              r.optBirth = false;
              return r;
          }(),
          kNoChartTypeMessage},
         {"KP horary without number",
          [] {
-             auto r = Hyderabad();
+             auto r = testing::SampleRequest();
              r.optBirth = false;
              r.optKPhorary = true;
              return r;
@@ -101,7 +79,7 @@ TEST(ReadRequest, RefusesWhatCannotBeComputed) {
          kKpNumberMessage},
         {"KP number 250",
          [] {
-             auto r = Hyderabad();
+             auto r = testing::SampleRequest();
              r.kpNumber = 250;
              return r;
          }(),
@@ -137,7 +115,7 @@ TEST(ReadRequest, CoordinatesSignsAndClock) {
         {"W", "N", "8", "0", true, true, 5.0f, 78 + 29 / 60.0, 17 + 23 / 60.0, 20, 4, 24},
     };
     for (const auto& c : cases) {
-        ChartRequest req = Hyderabad();
+        ChartRequest req = testing::SampleRequest();
         req.ew = c.ew;
         req.ns = c.ns;
         req.hour = c.hour;
@@ -163,9 +141,9 @@ TEST(ReadRequest, CoordinatesSignsAndClock) {
 TEST(ComputeChart, RefusalLeavesTheChartAsItWas) {
     const NameTables names = MakeNameTables();
     CurrentChart chart;
-    ASSERT_TRUE(ComputeChart(Hyderabad(), names, chart).ok);
+    ASSERT_TRUE(ComputeChart(testing::SampleRequest(), names, chart).ok);
     const CurrentChart before = chart;
-    ChartRequest bad = Hyderabad();
+    ChartRequest bad = testing::SampleRequest();
     bad.name = "Name / Question";
     bad.year = "1990";
     const ComputeOutcome out = ComputeChart(bad, names, chart);
@@ -180,7 +158,7 @@ TEST(ComputeChart, InvariantsForEveryMethodAndChartType) {
     const NameTables names = MakeNameTables();
     for (Method m : {Method::Vedic, Method::KP, Method::Western, Method::Ramana}) {
         for (int type = 0; type < 3; ++type) {
-            ChartRequest req = WithMethod(Hyderabad(), m);
+            ChartRequest req = WithMethod(testing::SampleRequest(), m);
             req.optBirth = type == 0;
             req.optHorary = type == 1;
             req.optKPhorary = type == 2;
@@ -223,8 +201,8 @@ TEST(ComputeChart, InvariantsForEveryMethodAndChartType) {
 TEST(ComputeChart, WesternPlanetsAndCuspsAreTropicalSecondPassStaysSidereal) {
     const NameTables names = MakeNameTables();
     CurrentChart vedic, western;
-    ASSERT_TRUE(ComputeChart(WithMethod(Hyderabad(), Method::Vedic), names, vedic).ok);
-    ASSERT_TRUE(ComputeChart(WithMethod(Hyderabad(), Method::Western), names, western).ok);
+    ASSERT_TRUE(ComputeChart(WithMethod(testing::SampleRequest(), Method::Vedic), names, vedic).ok);
+    ASSERT_TRUE(ComputeChart(WithMethod(testing::SampleRequest(), Method::Western), names, western).ok);
     EXPECT_DOUBLE_EQ(western.ayanamsa, vedic.ayanamsa);
     EXPECT_EQ(western.lon[0], 0.0);
     // Uranus, Neptune and Pluto read lon[0], which differs between the two.
@@ -238,7 +216,7 @@ TEST(ComputeChart, WesternPlanetsAndCuspsAreTropicalSecondPassStaysSidereal) {
 
 TEST(ComputeChart, KpHoraryNumberOneWithKpAdjustment) {
     const NameTables names = MakeNameTables();
-    ChartRequest req = WithMethod(Hyderabad(), Method::KP);
+    ChartRequest req = WithMethod(testing::SampleRequest(), Method::KP);
     req.optBirth = false;
     req.optKPhorary = true;
     req.kpNumber = 1;
@@ -264,7 +242,7 @@ TEST(ComputeChart, HouseSignsCountOnFromTheAscendant) {
     // An ascendant in Sagittarius gives 9, 10, 11, 12, 1, ..., 8.
     const NameTables names = MakeNameTables();
     for (int hour = 0; hour < 24; ++hour) {
-        ChartRequest req = Hyderabad();
+        ChartRequest req = testing::SampleRequest();
         req.hour = std::to_string(hour % 12 + 1);
         req.pm = hour >= 12;
         req.am = !req.pm;
