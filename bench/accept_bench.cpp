@@ -10,7 +10,7 @@
 #include <string>
 
 #include "chart/compute.h"
-#include "chart/pipeline/accept.h"
+#include "session/accept.h"
 #include "store/database.h"
 #include "zodiac/name_tables.h"
 

@@ -2,9 +2,11 @@
 # Builds one GoogleTest binary and registers its tests with CTest.
 # QT: the binary creates a QApplication; it links the shared test main that
 # selects the offscreen platform before Qt starts.
+# Test sources include their fixtures from tests/ ("chart/chart_fixture.h").
 function(orvik_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE orvik_qt_test_main Qt6::Widgets Qt6::Test)

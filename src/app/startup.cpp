@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/app_state.h"
 #include "store/database.h"
+#include "ui/app_state.h"
 #include "ui/dialogs.h"
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {

@@ -4,7 +4,7 @@
 // tithi and yoga, the weekday and the signs of the houses.
 //
 // The hand-on to the tables, significators and running dasha is the Accept
-// pipeline's (chart/pipeline/accept.h).
+// pipeline's (session/accept.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "app/app_state.h"
-#include "ui/main_window.h"
+#include "ui/app_state.h"
+#include "ui/main/main_window.h"
 
 namespace orvik {
 

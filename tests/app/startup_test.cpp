@@ -10,9 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/app_state.h"
 #include "store/database.h"
-#include "ui/main_window.h"
+#include "ui/app_state.h"
+#include "ui/main/main_window.h"
 #include "ui/scripted_dialogs.h"
 
 namespace orvik {

@@ -4,8 +4,8 @@
 
 #include <QSqlQuery>
 
+#include "chart/chart_fixture.h"
 #include "chart/compute.h"
-#include "chart_fixture.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {

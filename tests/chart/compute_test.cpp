@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "chart_fixture.h"
+#include "chart/chart_fixture.h"
 #include "engine/time_angles.h"
 #include "zodiac/name_tables.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kp_fixture.h"
+#include "kp/kp_fixture.h"
 
 namespace orvik {
 namespace {

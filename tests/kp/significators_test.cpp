@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "kp/house_significators.h"
+#include "kp/kp_fixture.h"
 #include "kp/ruling_planets.h"
-#include "kp_fixture.h"
 #include "store/database.h"
 
 namespace orvik {

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "store_fixture.h"
+#include "store/store_fixture.h"
 
 namespace orvik {
 namespace {

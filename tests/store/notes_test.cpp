@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store_fixture.h"
+#include "store/store_fixture.h"
 
 namespace orvik {
 namespace {

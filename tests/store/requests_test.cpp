@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "store/scramble.h"
-#include "store_fixture.h"
+#include "store/store_fixture.h"
 
 namespace orvik {
 namespace {

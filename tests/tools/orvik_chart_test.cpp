@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "chart/chart_tables.h"
-#include "chart/pipeline/accept.h"
 #include "kp/significators.h"
+#include "session/accept.h"
 #include "store/database.h"
 #include "store/requests.h"
 #include "zodiac/legacy_to_unicode.h"

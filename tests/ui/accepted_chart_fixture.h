@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "app/app_state.h"
 #include "app/startup.h"
 #include "store/database.h"
+#include "ui/app_state.h"
 #include "ui/colours.h"
 #include "ui/display.h"
 #include "ui/scripted_dialogs.h"
@@ -77,8 +77,8 @@ struct AcceptedChart {
     QString Shown(const std::string& stored) const { return DisplayText(stored, lang()); }
 
     template <typename W>
-    W* Open(const char* name) {
-        W* w = qobject_cast<W*>(state.OpenWindow(QLatin1String(name)));
+    W* Open(const char* name, const WindowArgs& args = {}) {
+        W* w = qobject_cast<W*>(state.OpenWindow(QLatin1String(name), nullptr, args));
         QApplication::processEvents();
         return w;
     }

@@ -1,0 +1,32 @@
+#pragma once
+// What every window is handed: the chart session, the display preferences,
+// the window registry and the dialogs. One instance is created at start-up;
+// nothing here is a global.
+#include <functional>
+
+#include "session/chart_session.h"
+#include "ui/display_prefs.h"
+#include "ui/window_registry.h"
+
+namespace orvik {
+
+class Dialogs;
+
+class AppState : public ChartSession, public DisplayPrefs, public WindowRegistry {
+public:
+    AppState() : WindowRegistry(*this) {}
+    ~AppState();
+
+    // Every message box, question, prompt and printer dialog goes through here.
+    Dialogs* dialogs = nullptr;
+    Dialogs& Ask() const { return *dialogs; }
+
+    // Installed by the main window: shows, raises and activates it (the Back
+    // commands of other windows).
+    std::function<void()> showMainWindow;
+    void ShowMainWindow() const {
+        if (showMainWindow) showMainWindow();
+    }
+};
+
+}  // namespace orvik

@@ -1,0 +1,203 @@
+#include "ui/kp/ruling_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "kp/ruling_planets.h"
+#include "ui/app_state.h"
+#include "ui/colours.h"
+#include "ui/display.h"
+#include "ui/printing.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr quint32 kRed = 0x000000FF;
+constexpr quint32 kViolet = 0x00FF00FF;
+constexpr quint32 kPurple = 0x00800080;
+
+const char* const kDescription =
+    "Ruling Planets indicates the important Significators at the given moment in one's Life. They are "
+    "the star lord and the sign lord of the Ascendant, the star lord and the sign lord of the Moon, and "
+    "the lord of the day. A planet that is ruling at the moment of a question or an event, and that also "
+    "signifies the houses of the matter, is the one to be chosen; Rahu or Ketu standing in a sign of a "
+    "ruling planet acts for that planet. A ruling planet in the star of a retrograde planet, or in the "
+    "sub of one, delays or denies the results.";
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
+QColor ColourOf(RulingColour c, const QColor& fallback) {
+    switch (c) {
+        case RulingColour::Red:
+            return VbColour(kRed);
+        case RulingColour::Violet:
+            return VbColour(kViolet);
+        case RulingColour::Default:
+            break;
+    }
+    return fallback;
+}
+
+}  // namespace
+
+FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName("frmRP");
+    setWindowTitle(QStringLiteral("Ruling Planets"));
+    ApplyWindowBackground(this);
+
+    auto* central = new QWidget(this);
+    central->setObjectName("centralArea");
+    setCentralWidget(central);
+
+    lblTitle_ = new QLabel(central);
+    lblTitle_->setObjectName("lblTitle");
+    lblTitle_->setTextFormat(Qt::PlainText);
+    {
+        QFont font = lblTitle_->font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.3);
+        lblTitle_->setFont(font);
+    }
+    SetTextColour(lblTitle_, VbColour(kPurple));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    for (int r = 0; r < 5; ++r) {
+        rowLabels_[r] = new QLabel(central);
+        rowLabels_[r]->setObjectName(QStringLiteral("Label%1").arg(r + 1));
+        rowLabels_[r]->setTextFormat(Qt::PlainText);
+        mainBoxes_[r] = new QLineEdit(central);
+        mainBoxes_[r]->setObjectName(QStringLiteral("txtRuling%1").arg(r + 1));
+        nodeBoxes_[r] = new QLineEdit(central);
+        nodeBoxes_[r]->setObjectName(QStringLiteral("txtNode%1").arg(r + 1));
+        for (QLineEdit* box : {mainBoxes_[r], nodeBoxes_[r]}) {
+            box->setReadOnly(true);
+            box->setMinimumWidth(170);
+        }
+        grid->addWidget(rowLabels_[r], r, 0);
+        grid->addWidget(mainBoxes_[r], r, 1);
+        grid->addWidget(nodeBoxes_[r], r, 2);
+    }
+    grid->setColumnStretch(3, 1);
+
+    auto* lblRed = new QLabel(QStringLiteral("Red = Planet in Retro Starlord  "), central);
+    lblRed->setObjectName("lblRed");
+    SetTextColour(lblRed, VbColour(kRed));
+    auto* lblViolet = new QLabel(QStringLiteral("Violet = Planet in Retro Sublord  "), central);
+    lblViolet->setObjectName("lblViolet");
+    SetTextColour(lblViolet, VbColour(kViolet));
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(lblRed);
+    legend->addSpacing(20);
+    legend->addWidget(lblViolet);
+    legend->addStretch(1);
+
+    auto* description = new QLabel(QString::fromLatin1(kDescription), central);
+    description->setObjectName("lblDescription");
+    description->setWordWrap(true);
+    description->setTextFormat(Qt::PlainText);
+
+    cmdBack_ = new QPushButton(QStringLiteral("&Back"), central);
+    cmdBack_->setObjectName("cmdBack");
+    cmdBack_->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
+            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
+            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdBack_);
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(10);
+    layout->addWidget(lblTitle_);
+    layout->addLayout(grid);
+    layout->addLayout(legend);
+    layout->addWidget(description);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+    auto* print = bar->addAction(QStringLiteral("Print"));
+    print->setObjectName("mnuPrint");
+    auto* back = bar->addAction(QStringLiteral("Back"));
+    back->setObjectName("mnuBack");
+    connect(print, &QAction::triggered, this, &FrmRP::Print);
+    connect(back, &QAction::triggered, this, [this] { Back(false); });
+    connect(cmdBack_, &QPushButton::clicked, this, [this] { Back(true); });
+
+    ShowRows();
+    SetMenuColour(bar);
+    description->setMinimumWidth(560);
+    resize(sizeHint().expandedTo(QSize(640, 0)));
+    cmdBack_->setFocus();
+}
+
+void FrmRP::ShowRows() {
+    const DisplayLanguage lang(state_.uiLanguage());
+    lblTitle_->setText(QStringLiteral("Ruling Planets of ") +
+                       QString::fromStdString(state_.CurrentRequest().name) + QStringLiteral(" 's Chart"));
+
+    std::array<RulingPlanetRow, 5> rows;
+    if (state_.db && state_.chart.computed) {
+        rows = ComputeRulingPlanets(*state_.db, state_.tables, state_.chart);
+    } else {
+        // No chart yet: the captions alone.
+        rows = ComputeRulingPlanets(state_.tables, CurrentChart{}, {});
+        for (RulingPlanetRow& row : rows) {
+            std::string label = std::move(row.label);
+            row = RulingPlanetRow{};
+            row.label = std::move(label);
+        }
+    }
+
+    const QColor plain = mainBoxes_[0]->palette().color(QPalette::Text);
+    for (int r = 0; r < 5; ++r) {
+        const RulingPlanetRow& row = rows[r];
+        QLabel* label = rowLabels_[r];
+        if (lang.isHindi()) {
+            SetLabelFont(label, lang);
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        label->setText(DisplayText(row.label, lang));
+
+        mainBoxes_[r]->setText(DisplayText(row.mainText, lang));
+        nodeBoxes_[r]->setText(DisplayText(row.nodeText, lang));
+        const std::pair<QLineEdit*, RulingColour> boxes[2] = {{mainBoxes_[r], row.mainColour},
+                                                              {nodeBoxes_[r], row.nodeColour}};
+        for (const auto& [box, colour] : boxes) {
+            SetTextColour(box, ColourOf(colour, plain));
+            SetTextBoxFont(box, lang);
+            QFont bold = box->font();
+            bold.setBold(true);
+            box->setFont(bold);
+        }
+    }
+}
+
+void FrmRP::Print() {
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask());
+}
+
+void FrmRP::Back(bool showMainWindow) {
+    close();
+    if (showMainWindow) state_.ShowMainWindow();
+}
+
+}  // namespace orvik

@@ -1,0 +1,146 @@
+#include "ui/main/help_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "ui/colours.h"
+
+static void InitHelpResources() { Q_INIT_RESOURCE(help); }
+
+namespace orvik {
+
+namespace {
+
+struct PageEntry {
+    const char* file;
+    const char* title;
+};
+
+// The contents, in reading order.
+constexpr PageEntry kPages[] = {
+    {"index.html", "Welcome to Orvik"},
+    {"entering_a_chart.html", "Entering a chart"},
+    {"chart_types_and_methods.html", "Chart types and methods"},
+    {"main_window.html", "The main window"},
+    {"chart_view.html", "The chart window"},
+    {"kp_terms.html", "KP terms used in Orvik"},
+    {"significators_and_ruling.html", "Significators and ruling planets"},
+    {"dasha.html", "Vimshottari dasha"},
+    {"vedic_windows.html", "Divisional charts, Ashtakavarga, Match"},
+    {"western_windows.html", "Aspects and directions"},
+    {"readings_and_knowhow.html", "Characteristics and Knowhow"},
+    {"other_windows.html", "Ephemeris, notes, places, login"},
+    {"data_and_files.html", "Where the data lives"},
+};
+
+const QString kPrefix = QStringLiteral("qrc:/help/");
+
+}  // namespace
+
+QStringList HelpWindow::Pages() {
+    QStringList out;
+    for (const auto& p : kPages) out << QString::fromLatin1(p.file);
+    return out;
+}
+
+QUrl HelpWindow::PageUrl(const QString& page) { return QUrl(kPrefix + page); }
+
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
+    InitHelpResources();
+    setObjectName("frmHelp");
+    setWindowTitle(QStringLiteral("Orvik Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    ApplyWindowBackground(this);
+
+    contents_ = new QListWidget(this);
+    contents_->setObjectName("lstContents");
+    for (const auto& p : kPages) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(p.title), contents_);
+        item->setData(Qt::UserRole, QString::fromLatin1(p.file));
+    }
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("txtHelp");
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);  // web links go to the system's browser
+    browser_->setSearchPaths({QStringLiteral(":/help")});
+
+    auto* split = new QSplitter(this);
+    split->addWidget(contents_);
+    split->addWidget(browser_);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 620});
+    setCentralWidget(split);
+
+    auto* bar = addToolBar(QStringLiteral("Navigation"));
+    bar->setObjectName("tbHelp");
+    bar->setMovable(false);
+    back_ = bar->addAction(QStringLiteral("&Back"), browser_, &QTextBrowser::backward);
+    back_->setObjectName("actBack");
+    back_->setShortcut(QKeySequence::Back);
+    forward_ = bar->addAction(QStringLiteral("&Forward"), browser_, &QTextBrowser::forward);
+    forward_->setObjectName("actForward");
+    forward_->setShortcut(QKeySequence::Forward);
+    home_ = bar->addAction(QStringLiteral("&Home"), this, [this] { ShowPage(Pages().first()); });
+    home_->setObjectName("actHome");
+    auto* close = bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    close->setObjectName("actClose");
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::SyncContents);
+    connect(contents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ShowPage(item->data(Qt::UserRole).toString()); });
+    connect(contents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ShowPage(item->data(Qt::UserRole).toString()); });
+    resize(900, 640);
+    ShowPage(Pages().first());
+}
+
+void HelpWindow::ShowPage(const QString& page) {
+    if (browser_->source() == PageUrl(page)) return;
+    browser_->setSource(PageUrl(page));
+}
+
+namespace {
+
+QString PageOf(const QUrl& url) {
+    QString path = url.path();
+    if (path.startsWith(QLatin1String("/help/"))) path = path.mid(6);
+    return path;
+}
+
+}  // namespace
+
+QString HelpWindow::CurrentPage() const { return PageOf(browser_->source()); }
+
+// Called as a new page is set, before the browser reports it as its source.
+void HelpWindow::SyncContents(const QUrl& url) {
+    const QString page = PageOf(url);
+    for (int i = 0; i < contents_->count(); ++i) {
+        if (contents_->item(i)->data(Qt::UserRole).toString() == page) {
+            QSignalBlocker block(contents_);
+            contents_->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
+HelpWindow* HelpWindow::Open(QWidget* parent, const QString& page) {
+    static QPointer<HelpWindow> window;
+    if (!window) window = new HelpWindow(parent);
+    window->ShowPage(page);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace orvik

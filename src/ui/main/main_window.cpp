@@ -1,0 +1,933 @@
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+#include "chart/compute.h"
+#include "chart/summary.h"
+#include "store/requests.h"
+#include "ui/app_state.h"
+#include "ui/chart_pictures.h"
+#include "ui/colours.h"
+#include "ui/dialogs.h"
+#include "ui/display.h"
+#include "ui/main/about_window.h"
+#include "ui/main/help_window.h"
+#include "ui/printing.h"
+#include "zodiac/name_tables.h"
+
+namespace orvik {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+QComboBox* MakeCombo(QWidget* parent, const char* name, bool editable = true) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(editable);
+    // Typing never adds entries to a list; a typed value is used as it stands.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+void FillNumbers(QComboBox* combo, int from, int to) {
+    QStringList items;
+    for (int i = from; i <= to; ++i) items << QString::number(i);
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
+}
+
+// Shows `text` in a combo: its list entry when there is one, else as typed text.
+void SetComboText(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        combo->setCurrentIndex(index);
+    } else if (combo->isEditable()) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+    }
+}
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    return label;
+}
+
+QRadioButton* MakeOption(const char* name, const QString& caption, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(QLatin1String(name));
+    return option;
+}
+
+}  // namespace
+
+FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName("frmDataSheet");
+    setWindowTitle("ORVIK");
+    BuildControls();
+    BuildMenus();
+    Connect();
+    state_.showMainWindow = [this] {
+        show();
+        raise();
+        activateWindow();
+    };
+    state_.currentRequest = [this] { return RequestFromControls(); };
+    RunLoadingSteps();
+}
+
+FrmDataSheet::~FrmDataSheet() {
+    state_.showMainWindow = nullptr;
+    state_.currentRequest = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+void FrmDataSheet::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("centralArea");
+    setCentralWidget(central);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(8, 6, 8, 6);
+    columns->setSpacing(10);
+
+    // Left: the request.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    columns->addLayout(left, 0);
+
+    auto* nameFrame = new QGroupBox("Name", central);
+    nameFrame->setObjectName("fraName");
+    auto* nameGrid = new QGridLayout(nameFrame);
+    cmbFname_ = MakeCombo(nameFrame, "cmbFname");
+    // "Name / Question" is shown as a hint in the empty box, so the user types
+    // straight into it; Accept refuses an empty name as it refuses the hint.
+    cmbFname_->setEditText(QString());
+    cmbFname_->lineEdit()->setPlaceholderText(QString::fromLatin1(kNamePlaceholder));
+    cmbFname_->setMinimumContentsLength(24);
+    cmbFname_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    txtLast_ = new QLineEdit(nameFrame);
+    txtLast_->setObjectName("txtLast");
+    optEminent_ = new QCheckBox("Eminent", nameFrame);
+    optEminent_->setObjectName("optEminent");
+    nameGrid->addWidget(Caption("First", nameFrame), 0, 0);
+    nameGrid->addWidget(cmbFname_, 0, 1, 1, 2);
+    nameGrid->addWidget(Caption("Last", nameFrame), 1, 0);
+    nameGrid->addWidget(txtLast_, 1, 1);
+    nameGrid->addWidget(optEminent_, 1, 2);
+    nameGrid->setColumnStretch(1, 1);
+    left->addWidget(nameFrame);
+
+    auto* dateFrame = new QGroupBox("Date && Time", central);
+    dateFrame->setObjectName("fraDateTime");
+    auto* dateGrid = new QGridLayout(dateFrame);
+    cmbDay_ = MakeCombo(dateFrame, "cmbDay");
+    cmbMon_ = MakeCombo(dateFrame, "cmbMon");
+    cmbYear_ = MakeCombo(dateFrame, "cmbYear");
+    cmbHour_ = MakeCombo(dateFrame, "cmbHour");
+    cmbMin_ = MakeCombo(dateFrame, "cmbMin");
+    optAM_ = MakeOption("optAM", "AM", dateFrame);
+    optPM_ = MakeOption("optPM", "PM", dateFrame);
+    auto* ampm = new QButtonGroup(dateFrame);
+    ampm->addButton(optAM_);
+    ampm->addButton(optPM_);
+    text2_ = new QLineEdit(dateFrame);
+    text2_->setObjectName("Text2");
+    text2_->setMaxLength(4);
+    text2_->setToolTip("Sign and hours of the time zone, for example +5");
+    text3_ = new QLineEdit(dateFrame);
+    text3_->setObjectName("Text3");
+    text3_->setMaxLength(2);
+    text3_->setToolTip("Minutes of the time zone");
+    chkDaylight_ = new QCheckBox("Day Light", dateFrame);
+    chkDaylight_->setObjectName("chkDaylight");
+    dateGrid->addWidget(Caption("Day", dateFrame), 0, 0);
+    dateGrid->addWidget(Caption("Month", dateFrame), 0, 1);
+    dateGrid->addWidget(Caption("Year", dateFrame), 0, 2);
+    dateGrid->addWidget(cmbDay_, 1, 0);
+    dateGrid->addWidget(cmbMon_, 1, 1);
+    dateGrid->addWidget(cmbYear_, 1, 2);
+    dateGrid->addWidget(Caption("Hour", dateFrame), 2, 0);
+    dateGrid->addWidget(Caption("Minutes", dateFrame), 2, 1);
+    dateGrid->addWidget(cmbHour_, 3, 0);
+    dateGrid->addWidget(cmbMin_, 3, 1);
+    auto* ampmRow = new QHBoxLayout;
+    ampmRow->addWidget(optAM_);
+    ampmRow->addWidget(optPM_);
+    dateGrid->addLayout(ampmRow, 3, 2);
+    auto* zoneRow = new QHBoxLayout;
+    zoneRow->addWidget(Caption("Time Zone ", dateFrame));
+    zoneRow->addWidget(text2_);
+    zoneRow->addWidget(Caption(":", dateFrame));
+    zoneRow->addWidget(text3_);
+    zoneRow->addSpacing(12);
+    zoneRow->addWidget(chkDaylight_);
+    zoneRow->addStretch(1);
+    text2_->setFixedWidth(48);
+    text3_->setFixedWidth(36);
+    dateGrid->addLayout(zoneRow, 4, 0, 1, 3);
+    left->addWidget(dateFrame);
+
+    auto* placeFrame = new QGroupBox("Place", central);
+    placeFrame->setObjectName("fraPlace");
+    auto* placeGrid = new QGridLayout(placeFrame);
+    cmbPlace_ = MakeCombo(placeFrame, "cmbPlace");
+    cmbPlace_->setToolTip("Select place ");
+    cmbPlace_->setMaxVisibleItems(20);
+    // Thousands of places: size the box by a fixed length, not by its entries,
+    // and let typing find a place by any part of its name.
+    cmbPlace_->setMinimumContentsLength(20);
+    cmbPlace_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbPlace_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cmbPlace_->completer()->setFilterMode(Qt::MatchContains);
+    cmbPlace_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    txtState_ = new QLineEdit(placeFrame);
+    txtState_->setObjectName("txtState");
+    txtCont_ = new QLineEdit(placeFrame);
+    txtCont_->setObjectName("txtCont");
+    cmbLongDeg_ = MakeCombo(placeFrame, "cmbLongDeg");
+    cmbLongMin_ = MakeCombo(placeFrame, "cmbLongMin");
+    cmbEW_ = MakeCombo(placeFrame, "cmbEW");
+    cmbLatDeg_ = MakeCombo(placeFrame, "cmbLatDeg");
+    cmbLatMin_ = MakeCombo(placeFrame, "cmbLatMin");
+    cmbNS_ = MakeCombo(placeFrame, "cmbNS");
+    cmbEW_->addItems({"E", "W"});
+    cmbNS_->addItems({"N", "S"});
+    cmbNS_->setCurrentIndex(-1);
+    cmbNS_->setEditText("North");
+    placeGrid->addWidget(Caption("Select Place", placeFrame), 0, 0);
+    placeGrid->addWidget(cmbPlace_, 0, 1, 1, 3);
+    placeGrid->addWidget(Caption("State", placeFrame), 1, 0);
+    placeGrid->addWidget(txtState_, 1, 1, 1, 3);
+    placeGrid->addWidget(Caption("Country", placeFrame), 2, 0);
+    placeGrid->addWidget(txtCont_, 2, 1, 1, 3);
+    placeGrid->addWidget(Caption("Deg", placeFrame), 3, 1);
+    placeGrid->addWidget(Caption("Min", placeFrame), 3, 2);
+    placeGrid->addWidget(Caption("Longititude", placeFrame), 4, 0);
+    placeGrid->addWidget(cmbLongDeg_, 4, 1);
+    placeGrid->addWidget(cmbLongMin_, 4, 2);
+    placeGrid->addWidget(cmbEW_, 4, 3);
+    placeGrid->addWidget(Caption("Latitude", placeFrame), 5, 0);
+    placeGrid->addWidget(cmbLatDeg_, 5, 1);
+    placeGrid->addWidget(cmbLatMin_, 5, 2);
+    placeGrid->addWidget(cmbNS_, 5, 3);
+    placeGrid->setColumnStretch(1, 1);
+    placeGrid->setColumnStretch(2, 1);
+    placeGrid->setColumnStretch(3, 1);
+    left->addWidget(placeFrame);
+
+    auto* optionsRow = new QHBoxLayout;
+    auto* typeFrame = new QGroupBox("Type of Chart", central);
+    typeFrame->setObjectName("fraChartType");
+    auto* typeBox = new QVBoxLayout(typeFrame);
+    optBirth_ = MakeOption("optBirth", "Birth Chart", typeFrame);
+    optHorary_ = MakeOption("optHorary", "Horary", typeFrame);
+    optKPhorary_ = MakeOption("optKPhorary", "KP Horary ", typeFrame);
+    typeBox->addWidget(optBirth_);
+    typeBox->addWidget(optHorary_);
+    typeBox->addWidget(optKPhorary_);
+    auto* methodFrame = new QGroupBox("Method of Prediction", central);
+    methodFrame->setObjectName("fraMethod");
+    auto* methodBox = new QGridLayout(methodFrame);
+    optVedic_ = MakeOption("optVedic", "Vedic", methodFrame);
+    optKP_ = MakeOption("optKP", "KP ", methodFrame);
+    optWestern_ = MakeOption("optWestern", "Western", methodFrame);
+    optRamana_ = MakeOption("optRamana", "Ramana", methodFrame);
+    methodBox->addWidget(optVedic_, 0, 0);
+    methodBox->addWidget(optKP_, 0, 1);
+    methodBox->addWidget(optWestern_, 1, 0);
+    methodBox->addWidget(optRamana_, 1, 1);
+    optionsRow->addWidget(typeFrame);
+    optionsRow->addWidget(methodFrame);
+    left->addLayout(optionsRow);
+
+    auto* buttons = new QHBoxLayout;
+    cmdAccept_ = new QPushButton("&Accept", central);
+    cmdAccept_->setObjectName("cmdAccept");
+    cmdAccept_->setDefault(true);
+    cmdEdit_ = new QPushButton("&Modify Chart", central);
+    cmdEdit_->setObjectName("cmdEdit");
+    cmdSave_ = new QPushButton("&Save", central);
+    cmdSave_->setObjectName("cmdSave");
+    const QString buttonStyle =
+        QStringLiteral(
+            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a; border-radius: 3px;"
+            " padding: 5px 14px; } QPushButton:pressed { background-color: %2; }"
+            " QPushButton:disabled { color: #808080; }")
+            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name());
+    for (QPushButton* b : {cmdAccept_, cmdEdit_, cmdSave_}) {
+        b->setStyleSheet(buttonStyle);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    left->addLayout(buttons);
+    left->addStretch(1);
+
+    // Right: the chart summary.
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    columns->addLayout(right, 1);
+    auto* pictures = new QGridLayout;
+    picNorth_ = new NorthChart(central);
+    picNorth_->setObjectName("picNorth");
+    picSouth_ = new SouthChart(central);
+    picSouth_->setObjectName("picSouth");
+    picWest_ = new WesternWheel(central);
+    picWest_->setObjectName("picWest");
+    for (QWidget* p : std::initializer_list<QWidget*>{picNorth_, picSouth_, picWest_}) {
+        p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        pictures->addWidget(p, 0, 0);
+    }
+    right->addLayout(pictures, 1);
+    label27_ = new QLabel(central);
+    label27_->setObjectName("Label27");
+    label27_->setWordWrap(true);
+    {
+        QPalette pal = label27_->palette();
+        pal.setColor(QPalette::WindowText, Qt::blue);
+        label27_->setPalette(pal);
+    }
+    right->addWidget(label27_);
+    list1_ = new QListWidget(central);
+    list1_->setObjectName("List1");
+    {
+        QPalette pal = list1_->palette();
+        pal.setColor(QPalette::Text, Qt::red);
+        list1_->setPalette(pal);
+    }
+    list2_ = new QListWidget(central);
+    list2_->setObjectName("List2");
+    // The upper list holds the title and the running line; the lower one the
+    // nine sub-periods under their title.
+    list1_->setFixedHeight(64);
+    list2_->setMinimumHeight(150);
+    list2_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    right->addWidget(list1_);
+    right->addWidget(list2_);
+
+    resize(1120, 740);
+}
+
+void FrmDataSheet::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+    auto addCommand = [this](QWidget* where, const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        where->addAction(action);
+        return action;
+    };
+    auto addMenu = [bar](const char* name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        return menu;
+    };
+
+    QMenu* master = addMenu("mnuMaster", "Master");
+    addCommand(master, "mnuPlace", "Place");
+    master->addSeparator();
+    addCommand(master, "mnuRemove", "Remove");
+    addCommand(bar, "mnuChart", "&Chart");
+    QMenu* style = addMenu("mnuStyle", "St&yle");
+    for (QAction* a : {addCommand(style, "mnuNorth", "&North "), addCommand(style, "mnuSouth", "&South"),
+                       addCommand(style, "mnuWest", "&Western")})
+        a->setCheckable(true);
+    QMenu* language = addMenu("mnuLanguage", "&Language");
+    addCommand(language, "mnuEnglish", "&English");
+    addCommand(language, "mnuHindi", "&Hindi");
+    addCommand(bar, "mnuDasha", "&Dasha");
+    addCommand(bar, "mnuSignificators", "Sig&nificators");
+    addCommand(bar, "mnuemphimeris", "E&phimeris");
+    addCommand(bar, "mnuRuling", "&Ruling");
+    mnuCharecteristics_ = addMenu("mnuCharecteristics", "Charec&teristics");
+    addCommand(mnuCharecteristics_, "mnuSun", "Sun && Moon");
+    addCommand(mnuCharecteristics_, "mnuJupiter", "&Jupiter");
+    addCommand(mnuCharecteristics_, "mnuvenus", "Ve&nus");
+    addCommand(mnuCharecteristics_, "mnusaturn", "Sa&turn");
+    addCommand(mnuCharecteristics_, "mnuAscendent", "As&cendent");
+    addCommand(bar, "mnuashtaka", "Ashta&kavarga");
+    addCommand(bar, "mnuMatch", "Matc&h");
+    addCommand(bar, "mnuNotes", "N&otes");
+    addCommand(bar, "mnuHelp", "Help");
+    addCommand(bar, "mnuAspects", "Asp&ects");
+    addCommand(bar, "mnuDirections", "D&irections");
+    addCommand(bar, "mnuKnowhow", "Kno&whow");
+    addCommand(bar, "mnuPrint", "Print");
+    addCommand(bar, "mnuAbout", "A&bout");
+    addCommand(bar, "mnuPassword", "PassWord");
+    addCommand(bar, "mnuExit", "E&xit");
+}
+
+QAction* FrmDataSheet::command(const QString& objectName) const { return findChild<QAction*>(objectName); }
+
+void FrmDataSheet::SetEnabled(const char* name, bool on) {
+    if (QAction* a = command(QLatin1String(name))) a->setEnabled(on);
+}
+
+void FrmDataSheet::Connect() {
+    auto on = [this](const char* name, auto slot) {
+        if (QAction* a = command(QLatin1String(name))) connect(a, &QAction::triggered, this, slot);
+    };
+    on("mnuPlace", [this] { OpenNamedWindow(window::Place); });
+    on("mnuRemove", [this] { RemoveCurrent(); });
+    on("mnuChart", [this] { OpenNamedWindow(window::Chart); });
+    on("mnuNorth", [this] { ApplyStyle(Style::North); });
+    on("mnuSouth", [this] { ApplyStyle(Style::South); });
+    on("mnuWest", [this] { ApplyStyle(Style::Western); });
+    on("mnuEnglish", [this] { SetLanguage(kEnglish); });
+    on("mnuHindi", [this] { SetLanguage(kHindi); });
+    on("mnuDasha", [this] { OpenNamedWindow(window::Dasha); });
+    on("mnuSignificators", [this] { OpenNamedWindow(window::Signify); });
+    on("mnuemphimeris", [this] { OpenNamedWindow(window::Ephemeris); });
+    on("mnuRuling", [this] { OpenNamedWindow(window::Ruling); });
+    on("mnuSun", [this] { OpenNamedWindow(window::SunSign); });
+    on("mnuJupiter", [this] { OpenReading("Jupiter.txt", planet::Jupiter); });
+    on("mnuvenus", [this] { OpenReading("Venus.txt", planet::Venus); });
+    on("mnusaturn", [this] { OpenReading("Saturn.txt", planet::Saturn); });
+    on("mnuAscendent", [this] { OpenReading("Ascendent.txt", 0); });
+    on("mnuashtaka", [this] { OpenNamedWindow(window::Ashtaka); });
+    on("mnuMatch", [this] { OpenNamedWindow(window::Match); });
+    on("mnuNotes", [this] { OpenNamedWindow(window::Notes); });
+    on("mnuHelp", [this] { HelpWindow::Open(this); });
+    on("mnuAspects", [this] { OpenNamedWindow(window::Aspects); });
+    on("mnuDirections", [this] { OpenNamedWindow(window::Directions); });
+    on("mnuKnowhow", [this] { OpenNamedWindow(window::Knowhow); });
+    on("mnuPrint", [this] { PrintWindow(); });
+    on("mnuAbout", [this] {
+        auto* about = new FrmAbout(this);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->show();
+    });
+    on("mnuPassword", [this] { PassWord(); });
+    on("mnuExit", [this] { Exit(); });
+
+    connect(cmdAccept_, &QPushButton::clicked, this, [this] { Accept(); });
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { Save(); });
+    // cmdEdit ("Modify Chart") has no action of its own: the fields are edited
+    // in place and Accept computes them again.
+    connect(cmbFname_, &QComboBox::textActivated, this, [this](const QString& name) {
+        if (!loading_) LoadRequestNamed(name);
+    });
+    connect(cmbPlace_, &QComboBox::textActivated, this, [this](const QString& place) {
+        if (!loading_) LoadPlaceNamed(place);
+    });
+    connect(optBirth_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && !loading_) ListRequestsOf(ChartType::Birth);
+    });
+    connect(optHorary_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && !loading_) ListRequestsOf(ChartType::Horary);
+    });
+    connect(optKPhorary_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked || loading_) return;
+        optKP_->setChecked(true);
+        ListRequestsOf(ChartType::KpHorary);
+    });
+    connect(optKP_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked) return;
+        SetEnabled("mnuashtaka", false);
+        SetEnabled("mnuRuling", true);
+    });
+    connect(picNorth_, &ChartPictureWidget::clicked, this, [this] {
+        if (command("mnuChart")->isEnabled()) OpenNamedWindow(window::Chart);
+    });
+    connect(picSouth_, &ChartPictureWidget::clicked, this, [this] {
+        if (command("mnuChart")->isEnabled()) OpenNamedWindow(window::Chart);
+    });
+    for (QListWidget* list : {list1_, list2_}) {
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] {
+            if (command("mnuDasha")->isEnabled()) OpenNamedWindow(window::Dasha);
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Loading and activation
+
+void FrmDataSheet::RunLoadingSteps() {
+    loading_ = true;
+    // 1. At the top of the screen.
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + std::max(0, (area.width() - width()) / 2), area.top());
+    }
+    // 2. The number lists, each showing its first entry.
+    for (auto [combo, from, to] :
+         {std::tuple{cmbDay_, 1, 31}, std::tuple{cmbMon_, 1, 12}, std::tuple{cmbYear_, 1900, 2100},
+          std::tuple{cmbLongDeg_, 0, 179}, std::tuple{cmbLatDeg_, 0, 79}, std::tuple{cmbLongMin_, 0, 59},
+          std::tuple{cmbLatMin_, 0, 59}, std::tuple{cmbHour_, 1, 12}, std::tuple{cmbMin_, 0, 59}}) {
+        combo->clear();
+        FillNumbers(combo, from, to);
+    }
+    optAM_->setChecked(true);
+    // 4. Commands that need a chart start disabled; Save appears after Accept.
+    for (const char* name : {"mnuAspects", "mnuDirections", "mnuNotes", "mnuCharecteristics", "mnuChart",
+                             "mnuSignificators", "mnuLanguage", "mnuDasha"})
+        SetEnabled(name, false);
+    cmdSave_->hide();
+    // 5. The aspect legend.
+    ApplyLanguageToControls();
+    // 6. Birth chart, KP method, North style.
+    optBirth_->setChecked(true);
+    optKP_->setChecked(true);
+    ApplyStyle(Style::North);
+    state_.chartStyle = QStringLiteral("North");
+    SetEnabled("mnuashtaka", false);
+    // 7. The places.
+    RefillPlaces();
+    loading_ = false;
+    // 8. The stored birth requests (loads the first one).
+    ListRequestsOf(ChartType::Birth);
+    // 9. The place now shown.
+    LoadPlaceNamed(cmbPlace_->currentText());
+    // 10. No chart until Accept.
+    picNorth_->clear();
+    picSouth_->clear();
+    picWest_->clear();
+    list1_->clear();
+    list2_->clear();
+    // 11. Colours.
+    ApplyWindowBackground(this);
+    SetMenuColour(menuBar());
+    // Twenty commands share the bar: a condensed face and narrow padding keep
+    // every one of them on it at the window's width.
+    QFont menuFont = menuBar()->font();
+    menuFont.setFamilies({"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"});
+    if (menuFont.pointSizeF() > 8.5) menuFont.setPointSizeF(8.5);
+    menuBar()->setFont(menuFont);
+    menuBar()->setStyleSheet(menuBar()->styleSheet() +
+                             QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
+    // 12.
+    SetEnabled("mnuRuling", false);
+    SetEnabled("mnuashtaka", false);
+}
+
+void FrmDataSheet::RefillPlaces() {
+    const QString shown = cmbPlace_->currentText();
+    QStringList places;
+    if (state_.db) state_.db->FillListFromTable("place", "place", places);
+    places.sort(Qt::CaseInsensitive);
+    const bool wasLoading = loading_;
+    loading_ = true;
+    cmbPlace_->clear();
+    cmbPlace_->addItems(places);
+    SetComboText(cmbPlace_, shown);
+    loading_ = wasLoading;
+}
+
+void FrmDataSheet::Activate() {
+    if (!cmbFname_->currentText().isEmpty() && state_.chartStale) {
+        ComputeChart();
+        state_.chartStale = false;
+    }
+    if (state_.chartStyle == QLatin1String("North")) ApplyStyle(Style::North);
+    if (state_.chartStyle == QLatin1String("South")) ApplyStyle(Style::South);
+}
+
+void FrmDataSheet::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void FrmDataSheet::showEvent(QShowEvent* event) {
+    if (reloadOnShow_) {
+        reloadOnShow_ = false;
+        RunLoadingSteps();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void FrmDataSheet::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, as Exit does.
+    if (!exiting_) Exit();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The request in the controls
+
+ChartType FrmDataSheet::SelectedChartType() const {
+    if (optKPhorary_->isChecked()) return ChartType::KpHorary;
+    if (optHorary_->isChecked()) return ChartType::Horary;
+    return ChartType::Birth;
+}
+
+Method FrmDataSheet::SelectedMethod() const {
+    if (optVedic_->isChecked()) return Method::Vedic;
+    if (optKP_->isChecked()) return Method::KP;
+    if (optWestern_->isChecked()) return Method::Western;
+    if (optRamana_->isChecked()) return Method::Ramana;
+    return Method::None;
+}
+
+ChartRequest FrmDataSheet::RequestFromControls() const {
+    ChartRequest r;
+    r.name = S(cmbFname_->currentText());
+    r.lastName = S(txtLast_->text());
+    r.day = S(cmbDay_->currentText());
+    r.month = S(cmbMon_->currentText());
+    r.year = S(cmbYear_->currentText());
+    r.hour = S(cmbHour_->currentText());
+    r.minute = S(cmbMin_->currentText());
+    r.am = optAM_->isChecked();
+    r.pm = optPM_->isChecked();
+    r.daylight = chkDaylight_->isChecked();
+    r.place = S(cmbPlace_->currentText());
+    r.state = S(txtState_->text());
+    r.country = S(txtCont_->text());
+    r.longDeg = S(cmbLongDeg_->currentText());
+    r.longMin = S(cmbLongMin_->currentText());
+    r.ew = S(cmbEW_->currentText());
+    r.latDeg = S(cmbLatDeg_->currentText());
+    r.latMin = S(cmbLatMin_->currentText());
+    r.ns = S(cmbNS_->currentText());
+    // The zone follows the two zone boxes: what the place filled in, or what
+    // the user typed over it.
+    const QString offset = JoinOffset(text2_->text().trimmed(), text3_->text().trimmed());
+    r.gmtOffset = S(offset);
+    r.zone = SplitOffset(offset).zone;
+    r.optBirth = optBirth_->isChecked();
+    r.optHorary = optHorary_->isChecked();
+    r.optKPhorary = optKPhorary_->isChecked();
+    r.optVedic = optVedic_->isChecked();
+    r.optKP = optKP_->isChecked();
+    r.optWestern = optWestern_->isChecked();
+    r.optRamana = optRamana_->isChecked();
+    r.eminent = optEminent_->isChecked();
+    r.kpNumber = kpNumber_;
+    return r;
+}
+
+void FrmDataSheet::SetPlaceFields(const ChartRequest& r) {
+    const bool wasLoading = loading_;
+    loading_ = true;
+    SetComboText(cmbPlace_, Q(r.place));
+    loading_ = wasLoading;
+    txtState_->setText(Q(r.state));
+    txtCont_->setText(Q(r.country));
+    SetComboText(cmbLongDeg_, Q(r.longDeg));
+    SetComboText(cmbLongMin_, Q(r.longMin));
+    SetComboText(cmbEW_, Q(r.ew));
+    SetComboText(cmbLatDeg_, Q(r.latDeg));
+    SetComboText(cmbLatMin_, Q(r.latMin));
+    SetComboText(cmbNS_, Q(r.ns));
+    const OffsetParts parts = SplitOffset(Q(r.gmtOffset));
+    text2_->setText(parts.signHours);
+    text3_->setText(parts.minutes);
+}
+
+void FrmDataSheet::SetRequestFields(const ChartRequest& r) {
+    txtLast_->setText(Q(r.lastName));
+    SetComboText(cmbDay_, Q(r.day));
+    SetComboText(cmbMon_, Q(r.month));
+    SetComboText(cmbYear_, Q(r.year));
+    SetComboText(cmbHour_, Q(r.hour));
+    SetComboText(cmbMin_, Q(r.minute));
+    if (r.am)
+        optAM_->setChecked(true);
+    else
+        optPM_->setChecked(true);
+    chkDaylight_->setChecked(r.daylight);
+    optEminent_->setChecked(r.eminent);
+    kpNumber_ = r.kpNumber;
+    SetPlaceFields(r);
+}
+
+// ---------------------------------------------------------------------------
+// Stored requests and places
+
+void FrmDataSheet::ListRequestsOf(ChartType type) {
+    if (!state_.db) return;
+    const QStringList names = ListRequests(*state_.db, type);
+    const QString typed = cmbFname_->currentText();
+    const bool wasLoading = loading_;
+    loading_ = true;
+    cmbFname_->clear();
+    cmbFname_->addItems(names);
+    if (names.isEmpty()) {
+        // Nothing stored of this type: whatever was typed stays in the box.
+        cmbFname_->setCurrentIndex(-1);
+        cmbFname_->setEditText(typed);
+    } else {
+        cmbFname_->setCurrentIndex(0);
+    }
+    loading_ = wasLoading;
+    if (!names.isEmpty()) LoadRequestNamed(names.first());
+}
+
+void FrmDataSheet::LoadRequestNamed(const QString& name) {
+    cmdSave_->hide();
+    for (const char* n : {"mnuChart", "mnuRuling", "mnuDasha", "mnuSignificators", "mnuCharecteristics"})
+        SetEnabled(n, false);
+    if (optVedic_->isChecked()) SetEnabled("mnuashtaka", false);
+    if (!state_.db) return;
+    ChartRequest r = RequestFromControls();
+    if (!LoadRequest(*state_.db, name, SelectedChartType(), r)) return;
+    SetRequestFields(r);
+    ChartRequest probe;
+    placeMissing_ = !LoadPlace(*state_.db, Q(r.place), probe);
+}
+
+bool FrmDataSheet::LoadPlaceNamed(const QString& place) {
+    if (!state_.db) return false;
+    ChartRequest r = RequestFromControls();
+    placeMissing_ = !LoadPlace(*state_.db, place, r);
+    r.place = S(place);
+    if (!placeMissing_) SetPlaceFields(r);
+    return !placeMissing_;
+}
+
+void FrmDataSheet::Save() {
+    if (!state_.db) return;
+    const ChartRequest r = RequestFromControls();
+    const StoreResult result = StoreRequest(*state_.db, r);
+    QString message = StoreMessage(result);
+    if (result == StoreResult::Failed)
+        message = QStringLiteral("The request could not be stored: %1").arg(state_.db->lastError());
+    state_.Ask().Message(this, message);
+    if (result != StoreResult::Stored) return;
+    // Show the stored row as it reads back.
+    const QString name = cmbFname_->currentText();
+    ListRequestsOf(SelectedChartType());
+    const bool wasLoading = loading_;
+    loading_ = true;
+    SetComboText(cmbFname_, name);
+    loading_ = wasLoading;
+    LoadRequestNamed(name);
+}
+
+void FrmDataSheet::RemoveCurrent() {
+    if (!state_.db) return;
+    if (!state_.Ask().Confirm(this, QString::fromLatin1(kMsgConfirmRemoval))) return;
+    if (!RemoveRequest(*state_.db, RequestFromControls()))
+        state_.Ask().Message(
+            this, QStringLiteral("The request could not be removed: %1").arg(state_.db->lastError()));
+    ListRequestsOf(SelectedChartType());
+}
+
+// ---------------------------------------------------------------------------
+// Accept
+
+bool FrmDataSheet::ObtainKpNumber() {
+    if (!state_.db) return false;
+    kpNumber_ = StoredKpNumber(*state_.db, cmbFname_->currentText());
+    if (SelectedChartType() != ChartType::KpHorary || kpNumber_ != 0) return true;
+    for (;;) {
+        const std::optional<QString> answer = state_.Ask().Prompt(
+            this, QString::fromLatin1(kKpNumberPrompt), QString::fromLatin1(kKpNumberTitle), QString());
+        const KpNumberAnswer parsed = ParseKpNumberAnswer(answer.value_or(QString()));
+        switch (parsed.kind) {
+            case KpNumberAnswer::Kind::Abandon:
+                return false;
+            case KpNumberAnswer::Kind::OutOfRange:
+                state_.Ask().Message(this, QString::fromLatin1(kMsgKpNumberRange));
+                continue;
+            case KpNumberAnswer::Kind::Accepted:
+                kpNumber_ = parsed.number;
+                return true;
+        }
+    }
+}
+
+void FrmDataSheet::ApplyCommandStates(ChartType type, Method method) {
+    if (type == ChartType::KpHorary) {
+        for (const char* n : {"mnuashtaka", "mnuCharecteristics", "mnuDirections"}) SetEnabled(n, false);
+        for (const char* n : {"mnuSignificators", "mnuRuling", "mnuAspects", "mnuDasha"}) SetEnabled(n, true);
+        return;
+    }
+    const bool birth = type == ChartType::Birth;
+    SetEnabled("mnuCharecteristics", birth);
+    if (!birth) SetEnabled("mnuDirections", false);
+    auto set = [&](bool ashtaka, bool ruling, bool signif, bool dasha, bool aspects) {
+        SetEnabled("mnuashtaka", ashtaka);
+        SetEnabled("mnuRuling", ruling);
+        SetEnabled("mnuSignificators", signif);
+        SetEnabled("mnuDasha", dasha);
+        SetEnabled("mnuAspects", aspects);
+        if (birth) SetEnabled("mnuDirections", aspects);
+    };
+    switch (method) {
+        case Method::Vedic:
+        case Method::Ramana:
+            set(true, false, false, true, false);
+            break;
+        case Method::KP:
+            set(false, true, true, true, true);
+            break;
+        case Method::Western:
+            set(false, false, false, false, true);
+            break;
+        case Method::None:
+            break;
+    }
+}
+
+bool FrmDataSheet::Accept() {
+    // 1.
+    cmdSave_->show();
+    SetEnabled("mnuChart", true);
+    SetEnabled("mnuLanguage", true);
+    SetEnabled("mnuNotes", false);
+    // 2.
+    if (!ObtainKpNumber()) return false;
+    // 3.-5.
+    if (SelectedChartType() == ChartType::KpHorary) optKP_->setChecked(true);
+    ApplyCommandStates(SelectedChartType(), SelectedMethod());
+    // 6.
+    const bool computed = ComputeChart();
+    // 7.
+    if (state_.db)
+        SetEnabled("mnuNotes", RequestRowExists(*state_.db, cmbFname_->currentText(), txtLast_->text()));
+    return computed;
+}
+
+bool FrmDataSheet::ComputeChart() {
+    const ChartRequest request = RequestFromControls();
+    // The moment boxes take any text. A number no calendar or clock can hold
+    // (such as a minute of 1e308) would carry infinities into the position
+    // engine; it is refused here with the date message.
+    for (const std::string* field :
+         {&request.day, &request.month, &request.year, &request.hour, &request.minute}) {
+        const double value = NumberValue(*field);
+        if (!std::isfinite(value) || std::fabs(value) > 1.0e6) {
+            state_.Ask().Message(this, QString::fromLatin1(kDateRangeMessage));
+            return false;
+        }
+    }
+    const AcceptResult result = state_.Accept(request);
+    if (!result.ok) {
+        state_.Ask().Message(this, Q(result.message));
+        if (result.refused) cmbFname_->setFocus();
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    ShowResult(result);
+    return true;
+}
+
+void FrmDataSheet::ShowResult(const AcceptResult& result) {
+    const NameTables& names = state_.tables;
+    const DisplayLanguage lang(names.uiLanguage);
+    ApplyLanguageToControls();
+
+    ChartPicture north = BuildNorthSummary(state_.chart, names);
+    for (int house : result.markers.mars) LightAspectMarker(north, planet::Mars, house);
+    for (int house : result.markers.jupiter) LightAspectMarker(north, planet::Jupiter, house);
+    for (int house : result.markers.saturn) LightAspectMarker(north, planet::Saturn, house);
+    picNorth_->setModel(north);
+    picSouth_->setModel(BuildSouthSummary(state_.chart, names, S(cmbFname_->currentText())));
+
+    list1_->clear();
+    list2_->clear();
+    const QFont listFont = ListFont(lang, 14, result.dashaBold);
+    list1_->setFont(listFont);
+    list2_->setFont(listFont);
+    for (const std::string& line : result.running) list1_->addItem(DisplayText(line, lang));
+    for (const std::string& line : result.subPeriods) list2_->addItem(DisplayText(line, lang));
+
+    picWest_->setModel(BuildWesternSummary(state_.chart, names));
+}
+
+void FrmDataSheet::ApplyLanguageToControls() {
+    const NameTables& names = state_.tables;
+    const DisplayLanguage lang(names.uiLanguage);
+    SetLabelFont(label27_, lang);
+    label27_->setText(DisplayText(AspectLegend(names), lang));
+    const QFont listFont = ListFont(lang, 14, false);
+    list1_->setFont(listFont);
+    list2_->setFont(listFont);
+    // The Characteristics captions are plain text in either language.
+    auto caption = [this](const char* name, const std::string& text) {
+        if (QAction* a = command(QLatin1String(name))) a->setText(Q(text));
+    };
+    caption("mnuSun", names.mnuSun);
+    caption("mnuJupiter", names.mnuJupiter);
+    caption("mnuvenus", names.mnuVenus);
+    caption("mnusaturn", names.mnuSaturn);
+    caption("mnuAscendent", names.mnuAscendent);
+}
+
+// ---------------------------------------------------------------------------
+// Menu commands
+
+void FrmDataSheet::ApplyStyle(Style style) {
+    command("mnuNorth")->setChecked(style == Style::North);
+    command("mnuSouth")->setChecked(style == Style::South);
+    command("mnuWest")->setChecked(style == Style::Western);
+    picNorth_->setVisible(style == Style::North);
+    picSouth_->setVisible(style == Style::South);
+    picWest_->setVisible(style == Style::Western);
+    // The Western wheel is shown here only; the shared style stays North or South.
+    if (style == Style::North) state_.chartStyle = QStringLiteral("North");
+    if (style == Style::South) state_.chartStyle = QStringLiteral("South");
+}
+
+void FrmDataSheet::SetLanguage(const std::string& language) {
+    LoadNameTables(state_.tables, language);
+    ApplyLanguageToControls();
+    ComputeChart();
+}
+
+void FrmDataSheet::PrintWindow() { PrintWindowImage(this, state_.Ask()); }
+
+void FrmDataSheet::OpenNamedWindow(const QString& name, const WindowArgs& args) {
+    if (!state_.HasWindow(name)) {
+        // A command whose window this version does not have yet.
+        state_.Ask().Message(this, QStringLiteral("This window is not available in this version of Orvik."));
+        return;
+    }
+    state_.OpenWindow(name, this, args);
+}
+
+void FrmDataSheet::OpenReading(const char* file, int planetId) {
+    WindowArgs args{{arg::ReadingFile, QString::fromLatin1(file)}};
+    if (planetId != 0) args[arg::ReadingPlanet] = planetId;
+    OpenNamedWindow(window::Reading, args);
+}
+
+void FrmDataSheet::PassWord() {
+    if (!state_.HasWindow(window::Login)) {
+        OpenNamedWindow(window::Login);  // says it is not available
+        return;
+    }
+    // The login window shows this window again after a successful login,
+    // which runs the loading steps anew.
+    reloadOnShow_ = true;
+    hide();
+    state_.OpenWindow(window::Login, nullptr);
+}
+
+void FrmDataSheet::Exit() {
+    if (exiting_) return;
+    exiting_ = true;
+    state_.CloseOpenedWindows();
+    state_.db.reset();
+    hide();
+    QCoreApplication::quit();
+}
+
+}  // namespace orvik

@@ -1,0 +1,118 @@
+#include "ui/store/notes_window.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "store/notes.h"
+#include "ui/app_state.h"
+#include "ui/colours.h"
+#include "ui/dialogs.h"
+#include "ui/display.h"
+#include "ui/printing.h"
+
+namespace orvik {
+
+FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName(QStringLiteral("frmNotes"));
+    setWindowTitle(QStringLiteral("Notes on Chart"));
+    setWindowFlag(Qt::Window, true);
+    ApplyWindowBackground(this);
+    const DisplayLanguage lang(state_.uiLanguage());
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(12, 8, 12, 10);
+    layout->setSpacing(8);
+
+    heading_ = new QLabel(QStringLiteral("Observations & Notes on the Chart"), central);
+    heading_->setObjectName(QStringLiteral("lblHeading"));
+    QFont headingFont = EnglishFont(QStringLiteral("Tahoma"), 11);
+    headingFont.setBold(true);
+    heading_->setFont(headingFont);
+    heading_->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(heading_);
+
+    text_ = new QPlainTextEdit(central);
+    text_->setObjectName(QStringLiteral("Text1"));
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetTextBoxFont(text_, lang);
+    layout->addWidget(text_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    save_ = new QPushButton(QStringLiteral("&Save"), central);
+    save_->setObjectName(QStringLiteral("cmdsave"));
+    back_ = new QPushButton(QStringLiteral("&Back"), central);
+    back_->setObjectName(QStringLiteral("cmdexit"));
+    for (QPushButton* b : {save_, back_}) {
+        b->setMinimumWidth(96);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto* print = new QAction(QStringLiteral("&Print"), this);
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    bar->addAction(print);
+
+    connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(back_, &QPushButton::clicked, this, [this] { Back(); });
+    connect(print, &QAction::triggered, this, [this] { Print(); });
+
+    // Loading: the request of the main window's key, its notes, the menu colour.
+    key_ = KeyOf(state_.CurrentRequest());
+    if (state_.db) stored_ = LoadNotes(*state_.db, key_);
+    text_->setPlainText(stored_.value_or(QString()));
+    SetMenuColour(bar);
+
+    resize(560, 420);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+FrmNotes::~FrmNotes() = default;
+
+void FrmNotes::Save() {
+    const QString text = text_->toPlainText();
+    if (text.trimmed().isEmpty()) return;
+    if (!state_.db || !state_.dialogs) return;
+    switch (SaveNotes(*state_.db, key_, text)) {
+        case SaveNotesResult::Saved:
+            stored_ = text;
+            state_.Ask().Message(this, QString::fromLatin1(kMsgNotesSaved));
+            break;
+        case SaveNotesResult::Blank:
+            break;
+        case SaveNotesResult::NoRequest:
+            state_.Ask().Message(this, QString::fromLatin1(kMsgNotesNoRequest));
+            break;
+        case SaveNotesResult::Failed:
+            state_.Ask().Message(this,
+                                 QStringLiteral("The notes could not be saved: ") + state_.db->lastError(),
+                                 {}, MessageIcon::Warning);
+            break;
+    }
+}
+
+bool FrmNotes::Print() {
+    if (!state_.dialogs) return false;
+    return PrintText(text_, state_.Ask());
+}
+
+void FrmNotes::Back() { close(); }
+
+}  // namespace orvik

@@ -1,0 +1,108 @@
+// The main window as a user sees it, in each language and chart style: the
+// window is rendered, the chart picture is drawn (not blank) and the dasha
+// lines fit their lists. With ORVIK_SCREENSHOT_DIR set, each rendering is
+// also saved there as a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "store/database.h"
+#include "ui/app_state.h"
+#include "ui/chart_pictures.h"
+#include "ui/main/main_window.h"
+#include "ui/scripted_dialogs.h"
+#include "zodiac/name_tables.h"
+
+namespace orvik {
+namespace {
+
+// Number of distinct colours in an image: a drawn chart has many.
+int DistinctColours(const QImage& image) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) seen.insert(image.pixel(x, y));
+    return seen.size();
+}
+
+TEST(MainWindowScreens, EachStyleAndLanguageDrawsAndFits) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("orvikdemo.db");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    AppState state;
+    QString error;
+    state.db = Database::Open(path, &error);
+    ASSERT_NE(state.db, nullptr) << error.toStdString();
+    ScriptedDialogs dialogs;
+    state.dialogs = &dialogs;
+    state.today = [] { return QDate(2024, 6, 15); };
+    FillSignGlyphs(state.tables);
+
+    FrmDataSheet win(state);
+    win.show();
+    auto* name = win.findChild<QComboBox*>("cmbFname");
+    QTest::keyClicks(name->lineEdit(), "Savitri");
+    for (auto [combo, text] : {std::pair{"cmbDay", "14"},
+                               {"cmbMon", "8"},
+                               {"cmbYear", "1985"},
+                               {"cmbHour", "10"},
+                               {"cmbMin", "25"}})
+        win.findChild<QComboBox*>(combo)->setCurrentText(text);
+    win.findChild<QRadioButton*>("optPM")->click();
+    ASSERT_TRUE(win.LoadPlaceNamed("Chennai"));
+    ASSERT_TRUE(win.Accept()) << dialogs.Messages().join("|").toStdString();
+
+    const QString shots = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
+    for (const char* language : {"english", "hindi"}) {
+        win.SetLanguage(language);
+        for (auto [style, command] : {std::pair{FrmDataSheet::Style::North, "mnuNorth"},
+                                      {FrmDataSheet::Style::South, "mnuSouth"},
+                                      {FrmDataSheet::Style::Western, "mnuWest"}}) {
+            SCOPED_TRACE(std::string(language) + " " + command);
+            win.command(command)->trigger();
+            QApplication::processEvents();
+            const QImage image = win.grab().toImage();
+            ChartPictureWidget* picture = win.westernPicture();
+            if (style == FrmDataSheet::Style::North) picture = win.northPicture();
+            if (style == FrmDataSheet::Style::South) picture = win.southPicture();
+            ASSERT_TRUE(picture->isVisible());
+            EXPECT_GT(picture->width(), 300);
+            EXPECT_GT(DistinctColours(picture->grab().toImage()), 8);
+            for (const char* listName : {"List1", "List2"}) {
+                auto* list = win.findChild<QListWidget*>(listName);
+                const QFontMetrics fm(list->font());
+                for (int i = 0; i < list->count(); ++i)
+                    EXPECT_LE(fm.horizontalAdvance(list->item(i)->text()), list->viewport()->width())
+                        << listName << " line " << i;
+            }
+            // Every command is on the menu bar itself, none behind its overflow button.
+            QMenuBar* bar = win.menuBar();
+            for (QAction* action : bar->actions()) {
+                const QRect r = bar->actionGeometry(action);
+                EXPECT_TRUE(!r.isEmpty() && r.right() < bar->width()) << action->objectName().toStdString();
+            }
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                image.save(QDir(shots).filePath(
+                    QStringLiteral("main_%1_%2.png").arg(language, QString(command).mid(3).toLower())));
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,617 @@
+// The main window driven as a user drives it: typing a request, picking a
+// place, accepting, reading the chart pictures and dasha lists, switching
+// style and language, storing, reloading and removing requests.
+#include "ui/main/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <set>
+
+#include "app/startup.h"
+#include "chart/summary.h"
+#include "session/accept.h"
+#include "store/database.h"
+#include "store/requests.h"
+#include "ui/app_state.h"
+#include "ui/chart_pictures.h"
+#include "ui/display.h"
+#include "ui/scripted_dialogs.h"
+#include "zodiac/name_tables.h"
+
+namespace orvik {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("orvikdemo.db");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), path))
+            << "build the orvik_database target first";
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        state = std::make_unique<AppState>();
+        QString error;
+        state->db = Database::Open(path, &error);
+        ASSERT_NE(state->db, nullptr) << error.toStdString();
+        state->dialogs = &dialogs;
+        state->today = [] { return QDate(2024, 6, 15); };
+        FillSignGlyphs(state->tables);
+    }
+    void TearDown() override {
+        win.reset();
+        state.reset();
+    }
+
+    void Open() {
+        win = std::make_unique<FrmDataSheet>(*state);
+        win->show();
+    }
+
+    template <typename T>
+    T* Child(const char* name) {
+        T* child = win->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QAction* Cmd(const char* name) {
+        QAction* a = win->command(QLatin1String(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    void Pick(const char* comboName, const QString& text) {
+        auto* combo = Child<QComboBox>(comboName);
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << comboName << " has no " << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->textActivated(text);  // as a choice from the list
+    }
+    void TypeName(const QString& name) {
+        auto* combo = Child<QComboBox>("cmbFname");
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), name);
+    }
+    // A birth request in Chennai, 14 Aug 1985 10:25 PM.
+    void TypeRequest(const QString& name) {
+        TypeName(name);
+        Pick("cmbDay", "14");
+        Pick("cmbMon", "8");
+        Pick("cmbYear", "1985");
+        Pick("cmbHour", "10");
+        Pick("cmbMin", "25");
+        Child<QRadioButton>("optPM")->click();
+        auto* place = Child<QComboBox>("cmbPlace");
+        place->lineEdit()->clear();
+        QTest::keyClicks(place->lineEdit(), "Chennai");
+        QTest::keyClick(place->lineEdit(), Qt::Key_Return);
+    }
+    void ClickAccept() { Child<QPushButton>("cmdAccept")->click(); }
+    QStringList Items(const char* listName) {
+        QStringList items;
+        auto* list = Child<QListWidget>(listName);
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        return items;
+    }
+    QStringList ComboItems(const char* comboName) {
+        QStringList items;
+        auto* combo = Child<QComboBox>(comboName);
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        return items;
+    }
+    // What the Accept pipeline computes for the request, on a separate copy
+    // of the database.
+    AcceptResult Independent(const ChartRequest& request, const std::string& language, CurrentChart& chart) {
+        QString error;
+        auto copy = Database::OpenInMemoryCopy(path, &error);
+        EXPECT_NE(copy, nullptr) << error.toStdString();
+        NameTables names = MakeNameTables(language);
+        return AcceptChart(*copy, names, request, chart, Date{15, 6, 2024});
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<FrmDataSheet> win;
+};
+
+bool AllCellsEmpty(const ChartPicture& p) {
+    for (const PictureCell& c : p.cells)
+        if (!c.heading.Empty() || !c.planets.Empty()) return false;
+    return true;
+}
+
+TEST_F(MainWindowTest, FreshStartShowsFirstEntriesAndNoChart) {
+    Open();
+    EXPECT_EQ(win->windowTitle(), "ORVIK");
+    EXPECT_EQ(Child<QComboBox>("cmbFname")->count(), 0);
+    for (auto [name, first] : {std::pair{"cmbDay", "1"},
+                               {"cmbMon", "1"},
+                               {"cmbYear", "1900"},
+                               {"cmbHour", "1"},
+                               {"cmbMin", "0"},
+                               {"cmbLongDeg", "0"},
+                               {"cmbLatDeg", "0"}})
+        EXPECT_EQ(Child<QComboBox>(name)->currentText(), first) << name;
+    EXPECT_EQ(ComboItems("cmbMon").size(), 12);
+    EXPECT_EQ(ComboItems("cmbYear").last(), "2100");
+    EXPECT_EQ(ComboItems("cmbLatDeg").last(), "79");
+    EXPECT_TRUE(Child<QRadioButton>("optAM")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>("optBirth")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>("optKP")->isChecked());
+    EXPECT_GT(Child<QComboBox>("cmbPlace")->count(), 1000);
+    EXPECT_TRUE(AllCellsEmpty(win->northPicture()->model()));
+    EXPECT_EQ(Items("List1").size(), 0);
+    EXPECT_TRUE(Child<QPushButton>("cmdSave")->isHidden());
+    const auto& names = state->tables.planetNames;
+    EXPECT_EQ(
+        Child<QLabel>("Label27")->text().toStdString(),
+        " Aspect(Drishti) : " + names[3] + " by Red , " + names[7] + " by Blue , " + names[5] + " by Yellow");
+    for (const char* off : {"mnuAspects", "mnuDirections", "mnuNotes", "mnuCharecteristics", "mnuChart",
+                            "mnuSignificators", "mnuLanguage", "mnuDasha", "mnuRuling", "mnuashtaka"})
+        EXPECT_FALSE(Cmd(off)->isEnabled()) << off;
+    for (const char* on :
+         {"mnuMaster", "mnuStyle", "mnuemphimeris", "mnuMatch", "mnuHelp", "mnuPrint", "mnuAbout", "mnuExit"})
+        EXPECT_TRUE(Cmd(on)->isEnabled()) << on;
+    EXPECT_TRUE(win->northPicture()->isVisible());
+    EXPECT_FALSE(win->southPicture()->isVisible());
+    // Choosing Horary with nothing stored leaves the list empty.
+    Child<QRadioButton>("optHorary")->click();
+    EXPECT_EQ(Child<QComboBox>("cmbFname")->count(), 0);
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(MainWindowTest, AcceptShowsWhatThePipelineComputed) {
+    Open();
+    TypeRequest("Ravi");
+    EXPECT_EQ(Child<QLineEdit>("txtState")->text(), "Tamil Nadu");
+    EXPECT_EQ(Child<QLineEdit>("Text2")->text(), "+5");
+    EXPECT_EQ(Child<QLineEdit>("Text3")->text(), "30");
+    EXPECT_EQ(Child<QComboBox>("cmbLongDeg")->currentText(), "80");
+    EXPECT_FALSE(win->placeMissing());
+    ClickAccept();
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+
+    const ChartRequest request = win->RequestFromControls();
+    EXPECT_FLOAT_EQ(request.zone, 5.5f);
+    CurrentChart chart;
+    const AcceptResult expected = Independent(request, kEnglish, chart);
+    ASSERT_TRUE(expected.ok);
+    EXPECT_DOUBLE_EQ(state->chart.lon[1], chart.lon[1]);
+    EXPECT_DOUBLE_EQ(state->chart.cusp[1], chart.cusp[1]);
+
+    QStringList running;
+    for (const auto& line : expected.running) running << QString::fromStdString(line);
+    EXPECT_EQ(Items("List1"), running);
+    EXPECT_EQ(Items("List2").size(), static_cast<int>(expected.subPeriods.size()));
+
+    // North: house i holds the sign number of the house and each of the
+    // twelve planets appears exactly once over the houses.
+    const ChartPicture& north = win->northPicture()->model();
+    std::multiset<std::string> shown;
+    for (int h = 1; h <= 12; ++h) {
+        ASSERT_EQ(north.Cell(h).heading.lines.size(), 1u);
+        EXPECT_EQ(north.Cell(h).heading.lines[0], std::to_string(chart.houseSign[h]));
+        for (const std::string& line : north.Cell(h).planets.lines)
+            shown.insert(line.substr(0, line.find(' ')));
+    }
+    EXPECT_EQ(shown.size(), 12u);
+    for (int p = 1; p <= 12; ++p) EXPECT_EQ(shown.count(state->tables.planetNames[p]), 1u) << p;
+    // Aspect markers as the significator step lit them.
+    int lit = 0;
+    for (const PictureCell& c : north.cells) lit += c.markers[0] + c.markers[1] + c.markers[2];
+    int expectedLit = 0;
+    for (const auto& houses : {expected.markers.mars, expected.markers.jupiter, expected.markers.saturn})
+        for (int h : houses) expectedLit += (h >= 1 && h <= 12);
+    EXPECT_EQ(lit, expectedLit);
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(win->southPicture()->model().title.lines.at(0), "Ravi 's Chart");
+    EXPECT_FALSE(AllCellsEmpty(win->westernPicture()->model()));
+    EXPECT_EQ(state->request.name, "Ravi");
+    EXPECT_TRUE(state->requestAccepted);
+}
+
+TEST_F(MainWindowTest, CommandStatesAfterAccept) {
+    struct Row {
+        const char* type;
+        const char* method;
+        bool ashtaka, ruling, signif, dasha, aspects, directions, characteristics;
+    };
+    const Row rows[] = {
+        {"optBirth", "optVedic", true, false, false, true, false, false, true},
+        {"optBirth", "optKP", false, true, true, true, true, true, true},
+        {"optBirth", "optWestern", false, false, false, false, true, true, true},
+        {"optHorary", "optRamana", true, false, false, true, false, false, false},
+        {"optHorary", "optKP", false, true, true, true, true, false, false},
+        {"optHorary", "optWestern", false, false, false, false, true, false, false},
+        {"optKPhorary", "optVedic", false, true, true, true, true, false, false},
+    };
+    Open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.type) + " / " + row.method);
+        // Start every row from the states a loaded request leaves, with
+        // Directions on, so each row shows what its Accept sets.
+        for (const char* n : {"mnuashtaka", "mnuRuling", "mnuSignificators", "mnuDasha", "mnuAspects",
+                              "mnuDirections", "mnuCharecteristics"})
+            Cmd(n)->setEnabled(true);
+        Child<QRadioButton>(row.type)->click();
+        Child<QRadioButton>(row.method)->click();
+        TypeRequest("Row");
+        if (std::string(row.type) == "optKPhorary") dialogs.QueueText("17");
+        ClickAccept();
+        ASSERT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+        EXPECT_EQ(Cmd("mnuashtaka")->isEnabled(), row.ashtaka);
+        EXPECT_EQ(Cmd("mnuRuling")->isEnabled(), row.ruling);
+        EXPECT_EQ(Cmd("mnuSignificators")->isEnabled(), row.signif);
+        EXPECT_EQ(Cmd("mnuDasha")->isEnabled(), row.dasha);
+        EXPECT_EQ(Cmd("mnuAspects")->isEnabled(), row.aspects);
+        EXPECT_EQ(Cmd("mnuDirections")->isEnabled(), row.directions);
+        EXPECT_EQ(Cmd("mnuCharecteristics")->isEnabled(), row.characteristics);
+        EXPECT_TRUE(Cmd("mnuChart")->isEnabled());
+        EXPECT_TRUE(Cmd("mnuLanguage")->isEnabled());
+        EXPECT_FALSE(Cmd("mnuNotes")->isEnabled());  // nothing stored under this name
+        EXPECT_TRUE(Child<QPushButton>("cmdSave")->isVisible());
+    }
+    // The KP horary row computed with the KP method and the number given.
+    EXPECT_TRUE(Child<QRadioButton>("optKP")->isChecked());
+    EXPECT_EQ(state->chart.kpNumber, 17);
+}
+
+TEST_F(MainWindowTest, KpNumberPrompt) {
+    Open();
+    Child<QRadioButton>("optKPhorary")->click();
+    EXPECT_TRUE(Child<QRadioButton>("optKP")->isChecked());
+    TypeRequest("Will I move?");
+
+    // A blank answer abandons: Save shown, Chart and Language on, Notes off, no chart.
+    dialogs.QueueText("");
+    EXPECT_FALSE(win->Accept());
+    EXPECT_TRUE(Child<QPushButton>("cmdSave")->isVisible());
+    EXPECT_TRUE(Cmd("mnuChart")->isEnabled());
+    EXPECT_TRUE(Cmd("mnuLanguage")->isEnabled());
+    EXPECT_FALSE(Cmd("mnuNotes")->isEnabled());
+    EXPECT_FALSE(state->requestAccepted);
+    EXPECT_TRUE(AllCellsEmpty(win->northPicture()->model()));
+
+    // Cancel abandons too.
+    dialogs.ClearCalls();
+    dialogs.QueueCancel();
+    EXPECT_FALSE(win->Accept());
+
+    // Out of range (and not a number): the range message and a new prompt.
+    dialogs.ClearCalls();
+    for (const char* answer : {"0", "250", "abc", "249"}) dialogs.QueueText(answer);
+    EXPECT_TRUE(win->Accept());
+    const auto prompts = dialogs.CallsOf(DialogCall::Kind::Prompt);
+    ASSERT_EQ(prompts.size(), 4u);
+    EXPECT_EQ(prompts[0].text, "Enter number between 1 to 249");
+    EXPECT_EQ(prompts[0].title, "KP Number");
+    EXPECT_EQ(prompts[0].defaultText, "");
+    EXPECT_EQ(dialogs.Messages(), QStringList(3, "Enter KP No. within 249 "));
+    EXPECT_EQ(state->chart.kpNumber, 249);
+
+    // Stored with its number, the request is not asked again.
+    dialogs.ClearCalls();
+    win->Save();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"New Chart Details Stored"});
+    dialogs.ClearCalls();
+    EXPECT_TRUE(win->Accept());
+    EXPECT_TRUE(dialogs.CallsOf(DialogCall::Kind::Prompt).empty());
+    EXPECT_EQ(state->chart.kpNumber, 249);
+}
+
+TEST_F(MainWindowTest, EmptyOrPlaceholderNameComputesNothing) {
+    Open();
+    for (const QString& name : {QString(), QStringLiteral("Name / Question")}) {
+        dialogs.ClearCalls();
+        TypeName(name);
+        ClickAccept();
+        EXPECT_EQ(dialogs.Messages(), QStringList{" Enter Name Or Question !"}) << name.toStdString();
+        EXPECT_TRUE(AllCellsEmpty(win->northPicture()->model()));
+        EXPECT_FALSE(state->requestAccepted);
+    }
+}
+
+TEST_F(MainWindowTest, StoreReloadAndRemove) {
+    Open();
+    TypeRequest("Asha");
+    Child<QLineEdit>("txtLast")->setText("Rao");
+    Child<QCheckBox>("chkDaylight")->click();
+    ClickAccept();
+    Child<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"New Chart Details Stored"});
+    EXPECT_EQ(ComboItems("cmbFname"), QStringList{"Asha"});
+    EXPECT_TRUE(Child<QPushButton>("cmdSave")->isHidden());  // the stored row was read back
+
+    // A second Save of the same request changes nothing.
+    dialogs.ClearCalls();
+    win->Save();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Your Details are already Recorded  "});
+    EXPECT_EQ(ListRequests(*state->db, ChartType::Birth).size(), 1);
+
+    // Accept now finds the stored row: Notes on.
+    ClickAccept();
+    EXPECT_TRUE(Cmd("mnuNotes")->isEnabled());
+
+    // Another request typed over it, then the stored name chosen again.
+    TypeRequest("Other");
+    Pick("cmbDay", "3");
+    Child<QCheckBox>("chkDaylight")->click();
+    Pick("cmbFname", "Asha");
+    EXPECT_EQ(Child<QComboBox>("cmbDay")->currentText(), "14");
+    EXPECT_EQ(Child<QComboBox>("cmbHour")->currentText(), "10");
+    EXPECT_TRUE(Child<QRadioButton>("optPM")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>("chkDaylight")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>("txtLast")->text(), "Rao");
+    EXPECT_EQ(Child<QComboBox>("cmbPlace")->currentText(), "Chennai");
+    EXPECT_EQ(Child<QLineEdit>("Text2")->text(), "+5");
+    // Loading turns the chart commands off until the next Accept.
+    for (const char* off : {"mnuChart", "mnuRuling", "mnuDasha", "mnuSignificators", "mnuCharecteristics"})
+        EXPECT_FALSE(Cmd(off)->isEnabled()) << off;
+
+    // Remove: No keeps it, Yes removes it and empties the list.
+    dialogs.ClearCalls();
+    dialogs.QueueConfirm(false);
+    Cmd("mnuRemove")->trigger();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].kind, DialogCall::Kind::Confirm);
+    EXPECT_EQ(dialogs.Calls()[0].text, "Confirm Removal");
+    EXPECT_EQ(ListRequests(*state->db, ChartType::Birth).size(), 1);
+    dialogs.QueueConfirm(true);
+    Cmd("mnuRemove")->trigger();
+    EXPECT_TRUE(ListRequests(*state->db, ChartType::Birth).isEmpty());
+    EXPECT_EQ(Child<QComboBox>("cmbFname")->count(), 0);
+}
+
+TEST_F(MainWindowTest, StoredRequestLoadsAtStartAndByChartType) {
+    // Stored before the window opens: a birth and a horary request.
+    ChartRequest birth;
+    birth.name = "Zara";
+    birth.day = "2";
+    birth.month = "3";
+    birth.year = "1990";
+    birth.hour = "7";
+    birth.minute = "5";
+    birth.place = "Delhi";
+    ASSERT_TRUE(LoadPlace(*state->db, "Delhi", birth));
+    ChartRequest horary = birth;
+    horary.name = "Job?";
+    horary.optBirth = false;
+    horary.optHorary = true;
+    ASSERT_EQ(StoreRequest(*state->db, birth), StoreResult::Stored);
+    ASSERT_EQ(StoreRequest(*state->db, horary), StoreResult::Stored);
+
+    Open();
+    EXPECT_EQ(ComboItems("cmbFname"), QStringList{"Zara"});
+    EXPECT_EQ(Child<QComboBox>("cmbFname")->currentText(), "Zara");
+    EXPECT_EQ(Child<QComboBox>("cmbYear")->currentText(), "1990");
+    EXPECT_EQ(Child<QLineEdit>("txtState")->text(), "Delhi");
+    EXPECT_EQ(ListRequests(*state->db, ChartType::Horary), QStringList{"Job?"});
+    Child<QRadioButton>("optHorary")->click();
+    EXPECT_TRUE(Child<QRadioButton>("optHorary")->isChecked());
+    EXPECT_EQ(ComboItems("cmbFname"), QStringList{"Job?"});
+    EXPECT_EQ(Child<QComboBox>("cmbFname")->currentText(), "Job?");
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRedrawsInTheNewLanguage) {
+    Open();
+    TypeRequest("Ravi");
+    ClickAccept();
+    const QStringList english = Items("List1");
+    Cmd("mnuHindi")->trigger();
+    EXPECT_EQ(state->tables.uiLanguage, "hindi");
+    CurrentChart chart;
+    const AcceptResult hindi = Independent(win->RequestFromControls(), kHindi, chart);
+    ASSERT_TRUE(hindi.ok);
+    QStringList expected;
+    for (const auto& line : hindi.running) expected << DisplayText(line, DisplayLanguage::Hindi());
+    EXPECT_EQ(Items("List1"), expected);
+    EXPECT_NE(Items("List1"), english);
+    EXPECT_TRUE(Items("List1").join("").contains(QChar(0x0926)));  // Devanagari in the list
+    EXPECT_TRUE(win->northPicture()->model().hindi);
+    EXPECT_TRUE(Child<QLabel>("Label27")->text().contains(QChar(0x0926)) ||
+                Child<QLabel>("Label27")->text().contains(QChar(0x092E)));
+    EXPECT_EQ(Cmd("mnuJupiter")->text(), "Guru");
+    // The tables hold the Hindi names now.
+    const ChartPicture& north = win->northPicture()->model();
+    bool hasHindiName = false;
+    for (const PictureCell& c : north.cells)
+        for (const std::string& line : c.planets.lines)
+            for (int p = 1; p <= 12; ++p)
+                if (line.rfind(state->tables.planetNames[p], 0) == 0) hasHindiName = true;
+    EXPECT_TRUE(hasHindiName);
+
+    Cmd("mnuEnglish")->trigger();
+    EXPECT_EQ(Items("List1"), english);
+    EXPECT_EQ(Cmd("mnuJupiter")->text(), "Jupiter");
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, StylesAndActivation) {
+    Open();
+    struct Step {
+        const char* command;
+        bool north, south, west;
+        const char* chartStyle;
+    };
+    for (const Step& s :
+         {Step{"mnuSouth", false, true, false, "South"}, Step{"mnuWest", false, false, true, "South"},
+          Step{"mnuNorth", true, false, false, "North"}, Step{"mnuWest", false, false, true, "North"}}) {
+        SCOPED_TRACE(s.command);
+        Cmd(s.command)->trigger();
+        EXPECT_EQ(win->northPicture()->isVisible(), s.north);
+        EXPECT_EQ(win->southPicture()->isVisible(), s.south);
+        EXPECT_EQ(win->westernPicture()->isVisible(), s.west);
+        EXPECT_EQ(Cmd("mnuNorth")->isChecked(), s.north);
+        EXPECT_EQ(Cmd("mnuSouth")->isChecked(), s.south);
+        EXPECT_EQ(Cmd("mnuWest")->isChecked(), s.west);
+        EXPECT_EQ(state->chartStyle, s.chartStyle);
+    }
+    // Another window chose South: activation follows it.
+    state->chartStyle = "South";
+    win->Activate();
+    EXPECT_TRUE(win->southPicture()->isVisible());
+
+    // A chart put into the shared state by another window is recomputed once.
+    TypeRequest("Ravi");
+    ClickAccept();
+    const double sun = state->chart.lon[1];
+    state->chart.lon[1] = 0.0;
+    state->chartStale = true;
+    win->Activate();
+    EXPECT_FALSE(state->chartStale);
+    EXPECT_DOUBLE_EQ(state->chart.lon[1], sun);
+    state->chart.lon[1] = 0.0;
+    win->Activate();
+    EXPECT_DOUBLE_EQ(state->chart.lon[1], 0.0);
+}
+
+TEST_F(MainWindowTest, CommandsOpenRegisteredWindows) {
+    QStringList opened;
+    WindowArgs readingArgs;
+    for (const char* name : {window::Dasha, window::Chart, window::Reading}) {
+        state->RegisterWindow(
+            name,
+            [&opened, &readingArgs, name](AppState&, QWidget* parent, const WindowArgs& args) -> QWidget* {
+                opened << name;
+                if (name == window::Reading) readingArgs = args;
+                auto* w = new QWidget(parent);
+                w->setObjectName(name);
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                return w;
+            });
+    }
+    Open();
+    // Before Accept the picture and the lists open nothing.
+    emit win->northPicture()->clicked();
+    EXPECT_TRUE(opened.isEmpty());
+    TypeRequest("Ravi");
+    ClickAccept();
+    auto* list1 = Child<QListWidget>("List1");
+    ASSERT_GT(list1->count(), 0);
+    emit list1->itemDoubleClicked(list1->item(0));
+    EXPECT_EQ(opened, QStringList{"frmDasha"});
+    EXPECT_NE(state->OpenedWindow("frmDasha"), nullptr);
+    emit win->northPicture()->clicked();
+    EXPECT_EQ(opened.last(), "frmChart");
+    // An open window is raised, not built again.
+    Cmd("mnuDasha")->trigger();
+    EXPECT_EQ(opened.count("frmDasha"), 1);
+
+    Cmd("mnuJupiter")->trigger();
+    EXPECT_EQ(readingArgs.value(arg::ReadingFile).toString(), "Jupiter.txt");
+    EXPECT_EQ(readingArgs.value(arg::ReadingPlanet).toInt(), planet::Jupiter);
+    state->OpenedWindow("frmVenus")->close();
+    Cmd("mnuAscendent")->trigger();
+    EXPECT_EQ(readingArgs.value(arg::ReadingFile).toString(), "Ascendent.txt");
+    EXPECT_FALSE(readingArgs.contains(arg::ReadingPlanet)) << "the ascendant is read from cusp 1";
+
+    // A window this version does not have: the user is told, nothing opens.
+    dialogs.ClearCalls();
+    Cmd("mnuRuling")->trigger();
+    EXPECT_EQ(state->OpenedWindow("frmRP"), nullptr);
+    EXPECT_EQ(dialogs.Messages(), QStringList{"This window is not available in this version of Orvik."});
+
+    // Exit closes the other windows and the database.
+    Cmd("mnuExit")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(state->OpenedWindow("frmDasha"), nullptr);
+    EXPECT_EQ(state->db, nullptr);
+    EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(MainWindowTest, OddInputNeverCrashesOrCorruptsTheStore) {
+    Open();
+    struct Case {
+        const char* combo;
+        const char* text;
+    };
+    // Each typed over a good request, then Accept and Save.
+    const Case cases[] = {{"cmbYear", "99999999"}, {"cmbDay", "abc"},
+                          {"cmbMon", "13"},        {"cmbHour", "-4"},
+                          {"cmbMin", "1e308"},     {"cmbLatDeg", "1000"},
+                          {"cmbEW", "Q"},          {"cmbFname", "O'Brien \"x\"; drop table usersdata;--"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo);
+        TypeRequest("Odd");
+        auto* combo = Child<QComboBox>(c.combo);
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), c.text);
+        Child<QLineEdit>("Text2")->setText("+x");
+        win->Accept();  // computes or refuses with a message, never hangs
+        dialogs.ClearCalls();
+        win->Save();
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0] == "New Chart Details Stored" ||
+                    dialogs.Messages()[0] == "Your Details are already Recorded  ")
+            << dialogs.Messages()[0].toStdString();
+    }
+    // The quoted name was stored as typed and the table is whole.
+    EXPECT_TRUE(
+        ListRequests(*state->db, ChartType::Birth).contains("O'Brien \"x\"; drop table usersdata;--"));
+    EXPECT_TRUE(state->db->TableName("usersdata").has_value());
+}
+
+TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
+    RegisterWindows(*state);
+    Open();
+    TypeRequest("Ravi");
+    ClickAccept();
+    win->Save();
+    ClickAccept();
+    for (auto [command, name] : {std::pair{"mnuChart", "frmChart"},
+                                 {"mnuSignificators", "frmSignify"},
+                                 {"mnuRuling", "frmRP"},
+                                 {"mnuDasha", "frmDasha"},
+                                 {"mnuNotes", "frmNotes"}}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(Cmd(command)->isEnabled());
+        Cmd(command)->trigger();
+        QWidget* opened = state->OpenedWindow(name);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->objectName(), name);
+        EXPECT_TRUE(opened->isVisible());
+        opened->close();
+        QApplication::processEvents();
+    }
+    // A language switch with the main window alone recomputes cleanly.
+    Cmd("mnuHindi")->trigger();
+    Cmd("mnuChart")->trigger();
+    EXPECT_NE(state->OpenedWindow("frmChart"), nullptr);
+    EXPECT_TRUE(dialogs.Messages().size() == 1u) << dialogs.Messages().join("|").toStdString();  // the Save
+}
+
+TEST_F(MainWindowTest, PrintAndAbout) {
+    Open();
+    // Cancelled printer dialog prints nothing.
+    dialogs.QueuePrinterCancel();
+    Cmd("mnuPrint")->trigger();
+    const QString pdf = dir.filePath("window.pdf");
+    dialogs.QueuePrinter(pdf);
+    Cmd("mnuPrint")->trigger();
+    EXPECT_EQ(dialogs.CallsOf(DialogCall::Kind::Printer).size(), 2u);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(dialogs.PendingAnswers(), 0u);
+
+    Cmd("mnuAbout")->trigger();
+    auto* about = win->findChild<QWidget*>("frmAbout");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), "About Orvik");
+}
+
+}  // namespace
+}  // namespace orvik
