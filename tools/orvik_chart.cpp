@@ -23,6 +23,8 @@
 #include "session/accept.h"
 #include "store/database.h"
 #include "store/requests.h"
+#include "vedic/ashtakavarga.h"
+#include "vedic/vargas.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -74,6 +76,21 @@ Environment of the run:
                          Default: a private in-memory copy of orvikdemo.db
                          beside this program, which is left untouched
   --help                 show this text
+
+Divisional charts and Ashtakavarga, members present for every method and
+computed from lon[1..12] and cusp[1] as the chart holds them (sidereal for
+vedic, kp and ramana, tropical for western):
+  saptavarga             13 rows (the planets Sun .. Pluto in number order,
+                         then the ascendant) of 7 sign numbers 1..12: Rasi,
+                         Drekkana, Saptamsa, Navamsa, Dasamsa, Dwadasamsa,
+                         Shodasamsa
+  ashtakavarga           an object: referenceSigns, the signs 1..12 of Sun,
+                         Moon, Mars, Mercury, Jupiter, Venus, Saturn and the
+                         ascendant; rows, the points 0..8 of Sun .. Saturn in
+                         Aries .. Pisces (7 rows of 12); totals, the 12 sums
+                         per sign; houseRow, the 12 texts of the House row:
+                         each sign's house from the ascendant, "Lagna" (Hindi
+                         "lagna") under the ascendant's own sign
 
 Numbers are printed so that they read back exactly. Exit status: 0 on
 success, 2 for bad options or a request the program refuses (the message is
@@ -182,6 +199,51 @@ std::string Lines(const std::vector<std::string>& lines,
     std::vector<std::string> items;
     for (const std::string& l : lines) items.push_back(Quote(name(l)));
     return Array(items);
+}
+
+// An array of already written values, one per line.
+std::string ArrayByLine(const std::vector<std::string>& items, int indent) {
+    if (items.empty()) return "[]";
+    const std::string pad(indent + 2, ' ');
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += pad + items[i];
+        out += i + 1 < items.size() ? ",\n" : "\n";
+    }
+    return out + std::string(indent, ' ') + "]";
+}
+
+template <std::size_t N>
+std::string IntArray(const std::array<int, N>& values) {
+    std::vector<std::string> items;
+    for (const int v : values) items.push_back(Number(v));
+    return Array(items);
+}
+
+// Member saptavarga: the 13 rows of sign numbers, one row per line.
+std::string SaptavargaJson(const CurrentChart& chart) {
+    const SaptavargaTable table = buildSaptavargaTable(chart);
+    std::vector<std::string> rows;
+    for (const VargaSigns& row : table.rows) rows.push_back(IntArray(row));
+    return ArrayByLine(rows, 2);
+}
+
+// Member ashtakavarga: reference signs, planet rows, totals and House row.
+std::string AshtakavargaJson(const CurrentChart& chart, const NameTables& names,
+                             const std::function<std::string(const std::string&)>& name) {
+    const ReferenceSigns signs = AshtakavargaReferenceSigns(chart);
+    const AshtakavargaPoints points = ashtakavargaPoints(signs);
+    std::vector<std::string> rows;
+    for (const auto& row : points.rows) rows.push_back(IntArray(row));
+    std::vector<std::string> houseRow;
+    for (const std::string& text : AshtakavargaHouseRow(signs[kAshtakaLagna - 1], names))
+        houseRow.push_back(name(text));
+    Object o;
+    o.Add("referenceSigns", IntArray(signs))
+        .Add("rows", ArrayByLine(rows, 4))
+        .Add("totals", IntArray(points.totals))
+        .Add("houseRow", Array(houseRow));
+    return o.Text(2);
 }
 
 const char* MethodName(Method m) {
@@ -581,7 +643,9 @@ int Main(const QStringList& args) {
         .Add("planet", Rows(planets, 2))
         .Add("psignify", Rows(signify, 2))
         .Add("markers", markers.Text(2))
-        .Add("dasha", dasha.Text(2));
+        .Add("dasha", dasha.Text(2))
+        .Add("saptavarga", SaptavargaJson(chart))
+        .Add("ashtakavarga", AshtakavargaJson(chart, names, name));
     const std::string text = top.Text(0) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;

@@ -14,6 +14,8 @@
 #include "session/accept.h"
 #include "store/database.h"
 #include "store/requests.h"
+#include "vedic/ashtakavarga.h"
+#include "vedic/vargas.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -180,6 +182,66 @@ TEST(OrvikChart, PlaceFromTheMasterKpHoraryAndHindi) {
               legacyToUnicode("riva"));
 }
 
+std::vector<int> Ints(const QJsonValue& array) {
+    std::vector<int> out;
+    for (const auto& v : array.toArray()) out.push_back(v.toInt(-1));
+    return out;
+}
+
+template <std::size_t N>
+std::vector<int> Ints(const std::array<int, N>& values) {
+    return {values.begin(), values.end()};
+}
+
+// Divisional charts and points from the chart's own longitudes: tropical for
+// a Western chart, the ayanamsa never applied again.
+TEST(OrvikChart, SaptavargaAndAshtakavargaOfTheComputedChart) {
+    const Output o = RunTool(kNewYork);
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const QJsonObject json = Parse(o);
+
+    QString error;
+    auto db = Database::OpenInMemoryCopy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), &error);
+    ASSERT_NE(db, nullptr) << error.toStdString();
+    NameTables names = MakeNameTables();
+    CurrentChart chart;
+    ASSERT_TRUE(AcceptChart(*db, names, NewYorkRequest(), chart, {1, 3, 2024}).ok);
+
+    const QJsonArray saptavarga = json["saptavarga"].toArray();
+    ASSERT_EQ(saptavarga.size(), 13);
+    for (int row = 1; row <= 13; ++row) {
+        const double lon = row == 13 ? chart.cusp[1] : chart.lon[row];
+        EXPECT_EQ(Ints(saptavarga[row - 1]), Ints(vargaSigns(lon))) << "row " << row;
+        EXPECT_EQ(saptavarga[row - 1].toArray()[0].toInt(), static_cast<int>(lon / 30.0) + 1);
+    }
+
+    const QJsonObject ashtaka = json["ashtakavarga"].toObject();
+    ReferenceSigns signs{};
+    for (int r = 1; r <= 8; ++r)
+        signs[r - 1] = static_cast<int>((r == 8 ? chart.cusp[1] : chart.lon[r]) / 30.0) + 1;
+    EXPECT_EQ(Ints(ashtaka["referenceSigns"]), Ints(signs));
+    const AshtakavargaPoints points = ashtakavargaPoints(signs);
+    const QJsonArray rows = ashtaka["rows"].toArray();
+    ASSERT_EQ(rows.size(), 7);
+    for (int p = 0; p < 7; ++p) EXPECT_EQ(Ints(rows[p]), Ints(points.rows[p])) << "planet " << p + 1;
+    EXPECT_EQ(Ints(ashtaka["totals"]), Ints(points.totals));
+    const QJsonArray houseRow = ashtaka["houseRow"].toArray();
+    ASSERT_EQ(houseRow.size(), 12);
+    EXPECT_EQ(houseRow[signs[7] - 1].toString(), "Lagna");
+    EXPECT_EQ(houseRow[signs[7] % 12].toString(), "2");
+
+    // Hindi: the House row's Lagna in the stored code, or converted.
+    const QStringList hindi = {"--name",     "A",       "--date",    "1/1/2000",  "--time",
+                               "1:00",       "--place", "Hyderabad", "--method",  "vedic",
+                               "--language", "hindi",   "--today",   "2001-01-01"};
+    const QJsonObject stored = Parse(RunTool(hindi))["ashtakavarga"].toObject();
+    const QJsonObject converted = Parse(RunTool(hindi + QStringList{"--unicode"}))["ashtakavarga"].toObject();
+    const int lagna = stored["referenceSigns"].toArray()[7].toInt();
+    ASSERT_TRUE(lagna >= 1 && lagna <= 12);
+    EXPECT_EQ(stored["houseRow"].toArray()[lagna - 1].toString(), "lagna");
+    EXPECT_EQ(converted["houseRow"].toArray()[lagna - 1].toString().toStdString(), legacyToUnicode("lagna"));
+}
+
 TEST(OrvikChart, WritesTheTablesOfAGivenDatabaseFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("charts.db"));
@@ -201,6 +263,8 @@ TEST(OrvikChart, HelpAndBadOptions) {
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("--kp-number"));
     EXPECT_TRUE(help.out.contains("--today"));
+    EXPECT_TRUE(help.out.contains("saptavarga"));
+    EXPECT_TRUE(help.out.contains("houseRow"));
 
     const QStringList base = {"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--place", "Hyderabad"};
     const struct {

@@ -1,0 +1,130 @@
+#include "vedic/vargas.h"
+
+#include <cmath>
+
+#include "zodiac/lookups.h"
+#include "zodiac/name_tables.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr std::array<int, kVargaCount> kDivisions = {1, 3, 7, 9, 10, 12, 16};
+
+// A raw sign count (1 = Aries, counting on past Pisces) as a SignId 1..12.
+int SignFromCount(int count) {
+    const int r = count % 12;
+    return r <= 0 ? r + 12 : r;
+}
+
+int Floor(double x) { return static_cast<int>(std::floor(x)); }
+
+PictureText OccupantText() {
+    PictureText text;
+    text.colour = picture_colour::kBlue;
+    text.font = PictureFont::Label;
+    return text;
+}
+
+int ValidVarga(int v) { return v >= 1 && v <= kVargaCount ? v : varga::Rasi; }
+
+}  // namespace
+
+int VargaDivisions(int v) {
+    return v >= 1 && v <= kVargaCount ? kDivisions[static_cast<std::size_t>(v - 1)] : 0;
+}
+
+VargaSigns vargaSigns(double longitude) {
+    // Only a value out of range is touched, so every usual longitude goes
+    // through the arithmetic below bit for bit as given.
+    const double L = longitude >= 0.0 && longitude < 360.0 ? longitude : WrapLongitude(longitude);
+
+    const double q = L / 30.0;
+    const double whole = std::floor(q);
+    const int b = static_cast<int>(whole);  // 0 = Aries .. 11 = Pisces
+    const double f = q - whole;             // part of the sign run through, 0 <= f < 1
+    const double d = f * 30.0;              // degrees into the sign
+
+    const int rasi = b + 1;
+    const int drekkana = d < 10.0 ? b + 1 : d < 20.0 ? b + 5 : b + 9;
+    // The product comes first: L * 7 / 30, not L / 30 * 7.
+    const int saptamsa = Floor(L * 7.0 / 30.0) + 1;
+    const int navamsa = Floor(L * 9.0 / 30.0) + 1;
+    // Odd signs (b even) count from themselves, even signs from their ninth.
+    const int dasamsa = b + Floor(f * 10.0) + (b % 2 == 0 ? 1 : 9);
+    const int dwadasamsa = b + Floor(f * 12.0) + 1;
+    const int shodasamsa = Floor(L * 16.0 / 30.0) + 1;
+
+    return {SignFromCount(rasi),      SignFromCount(drekkana), SignFromCount(saptamsa),
+            SignFromCount(navamsa),   SignFromCount(dasamsa),  SignFromCount(dwadasamsa),
+            SignFromCount(shodasamsa)};
+}
+
+int SaptavargaTable::Sign(int row, int vargaIndex) const {
+    if (row < 1 || row > kSaptavargaRows || vargaIndex < 1 || vargaIndex > kVargaCount) return 0;
+    return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(vargaIndex - 1)];
+}
+
+SaptavargaTable buildSaptavargaTable(const CurrentChart& chart) {
+    SaptavargaTable table;
+    for (int p = 1; p <= 12; ++p)
+        table.rows[static_cast<std::size_t>(p - 1)] = vargaSigns(chart.lon[static_cast<std::size_t>(p)]);
+    table.rows[kLagnaRow - 1] = vargaSigns(chart.cusp[1]);
+    return table;
+}
+
+std::string LagnaLabel(const NameTables& names) { return names.IsHindi() ? "lagna" : "Lagna"; }
+
+VargaPlacement PlaceVarga(const SaptavargaTable& table, int v) {
+    VargaPlacement placement;
+    placement.varga = ValidVarga(v);
+    const int vi = placement.varga;
+
+    for (int row = 1; row <= kSaptavargaRows; ++row)
+        placement.bySign[static_cast<std::size_t>(table.Sign(row, vi) - 1)].push_back(row);
+
+    int sign = table.Sign(kLagnaRow, vi);
+    for (int house = 1; house <= 12; ++house) {
+        placement.houseSign[static_cast<std::size_t>(house - 1)] = sign;
+        sign = sign == 12 ? 1 : sign + 1;
+    }
+    for (int house = 1; house <= 12; ++house) {
+        const std::size_t h = static_cast<std::size_t>(house - 1);
+        for (int row = 1; row <= 12; ++row)
+            if (table.Sign(row, vi) == placement.houseSign[h]) placement.byHouse[h].push_back(row);
+    }
+    return placement;
+}
+
+ChartPicture BuildVargaSouth(const SaptavargaTable& table, int v, const NameTables& names) {
+    const VargaPlacement placement = PlaceVarga(table, v);
+    ChartPicture picture;
+    picture.style = PictureStyle::South;
+    picture.hindi = names.IsHindi();
+    for (int sign = 1; sign <= 12; ++sign) {
+        PictureText& text = picture.Cell(sign).planets;
+        text = OccupantText();
+        for (const int row : placement.bySign[static_cast<std::size_t>(sign - 1)])
+            text.lines.push_back(row == kLagnaRow ? LagnaLabel(names)
+                                                  : names.planetNames[static_cast<std::size_t>(row)]);
+    }
+    return picture;
+}
+
+ChartPicture BuildVargaNorth(const SaptavargaTable& table, int v, const NameTables& names) {
+    const VargaPlacement placement = PlaceVarga(table, v);
+    ChartPicture picture;
+    picture.style = PictureStyle::North;
+    picture.hindi = names.IsHindi();
+    for (int house = 1; house <= 12; ++house) {
+        const std::size_t h = static_cast<std::size_t>(house - 1);
+        PictureCell& cell = picture.Cell(house);
+        cell.heading.lines = {std::to_string(placement.houseSign[h])};
+        cell.planets = OccupantText();
+        for (const int row : placement.byHouse[h])
+            cell.planets.lines.push_back(names.planetNames[static_cast<std::size_t>(row)]);
+    }
+    return picture;
+}
+
+}  // namespace orvik
