@@ -3,11 +3,14 @@
 // It runs the Accept pipeline of the main window (compute, chart tables,
 // significators, running dasha) on a request given as options, then prints
 // the request, the computed chart, the rows of tables `house`, `planet` and
-// `psignify` as read back, and the two running-dasha lists.
+// `psignify` as read back, the two running-dasha lists and the western
+// aspects of the chart (with a given moment, also its directions). Its
+// ephemeris mode streams the daily positions of a range of dates instead.
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,12 +22,15 @@
 #include <vector>
 
 #include "chart/chart_tables.h"
+#include "chart/ephemeris.h"
 #include "kp/significators.h"
 #include "session/accept.h"
 #include "store/database.h"
 #include "store/requests.h"
 #include "vedic/ashtakavarga.h"
 #include "vedic/vargas.h"
+#include "western/aspects.h"
+#include "western/directions.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -35,10 +41,12 @@ constexpr int kExitBadOptions = 2;
 constexpr int kExitFailed = 1;
 
 const char* const kHelp = R"(Usage: orvik-chart [options]
+       orvik-chart ephemeris --from YYYY-MM-DD --to YYYY-MM-DD [--method METHOD]
 
 Computes one chart exactly as the Accept button does (chart, tables house,
 planet and psignify, running dasha) and prints it as one JSON object with the
-members request, chart, house, planet, psignify, markers and dasha.
+members request, chart, house, planet, psignify, markers and dasha, and the
+western aspects between the chart's points in aspects.
 
 The request:
   --name TEXT            name or question (required)
@@ -75,6 +83,10 @@ Environment of the run:
   --db PATH              database file to use; its chart tables are rewritten.
                          Default: a private in-memory copy of orvikdemo.db
                          beside this program, which is left untouched
+  --now "YYYY-MM-DD HH:MM"
+                         the present moment, local time at the place: adds
+                         directions, the aspects between the chart's points
+                         and those of the chart of that moment
   --help                 show this text
 
 Divisional charts and Ashtakavarga, members present for every method and
@@ -91,6 +103,17 @@ vedic, kp and ramana, tropical for western):
                          per sign; houseRow, the 12 texts of the House row:
                          each sign's house from the ascendant, "Lagna" (Hindi
                          "lagna") under the ascendant's own sign
+
+Aspect cells (aspects, directions.cells) give row, col, separation, label
+(null for none), colour ("&H00BBGGRR", null for the grid's normal colour),
+bold and text.
+
+The ephemeris mode prints the positions of the twelve bodies at 0h universal
+time of every day from --from to --to (at most 200 years), one JSON object per
+line with date, dateText, lon, retro and cells, as the ephemeris window lists
+them; --method as above (default kp). Uranus, Neptune, Pluto and the Western
+conversion take the ayanamsa of the first day, as the window takes that of the
+chart in hand. Dates before 15 October 1582 are read in the Julian calendar.
 
 Numbers are printed so that they read back exactly. Exit status: 0 on
 success, 2 for bad options or a request the program refuses (the message is
@@ -462,9 +485,168 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-int Main(const QStringList& args) {
+// ---- aspects and directions ---------------------------------------------------
+
+// Takes --now VALUE (or --now=VALUE) out of the arguments.
+std::optional<std::string> TakeNowOption(QStringList& args) {
+    std::optional<std::string> now;
+    for (int i = 1; i < args.size();) {
+        const QString arg = args[i];
+        std::optional<QString> value;
+        int taken = 1;
+        if (arg == QLatin1String("--now")) {
+            if (i + 1 >= args.size()) throw BadOption{"--now needs a value"};
+            value = args[i + 1];
+            taken = 2;
+        } else if (arg.startsWith(QLatin1String("--now="))) {
+            value = arg.mid(6);
+        }
+        if (!value) {
+            ++i;
+            continue;
+        }
+        if (now) throw BadOption{"--now is given twice"};
+        now = value->toStdString();
+        args.remove(i, taken);
+    }
+    return now;
+}
+
+// "YYYY-MM-DD HH:MM" on the 24-hour clock.
+ClockReading ParseNow(const std::string& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})[ T]([0-9]{1,2}):([0-9]{2})$"));
+    const auto m = form.match(QString::fromStdString(text).trimmed());
+    const std::string bad = "--now must read \"YYYY-MM-DD HH:MM\" (24-hour clock), not \"" + text + "\"";
+    if (!m.hasMatch()) throw BadOption{bad};
+    const ClockReading now{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                           m.captured(4).toInt(), m.captured(5).toInt()};
+    if (!QDate(now.year, now.month, now.day).isValid() || now.hour > 23 || now.minute > 59)
+        throw BadOption{bad};
+    return now;
+}
+
+std::string AspectCellsJson(const std::vector<AspectCell>& cells, int indent) {
+    if (cells.empty()) return "[]";
+    const std::string pad(indent + 2, ' ');
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const AspectCell& c = cells[i];
+        out += pad + "{\"row\": " + Number(c.row) + ", \"col\": " + Number(c.col) +
+               ", \"separation\": " + Number(c.separation) + ", \"label\": " +
+               (c.kind == AspectKind::None ? std::string("null") : Quote(aspectStyle(c.kind).label)) +
+               ", \"colour\": " + (c.colour ? Quote(colourText(*c.colour)) : std::string("null")) +
+               ", \"bold\": " + Bool(c.bold) + ", \"text\": " + Quote(c.text) + "}";
+        out += i + 1 < cells.size() ? ",\n" : "\n";
+    }
+    return out + std::string(indent, ' ') + "]";
+}
+
+// Adds aspects (the natal grid) and, for a given moment, directions. Returns
+// the refusal of the moment's chart, if any.
+std::optional<std::string> AddAspects(Object& top, const CurrentChart& chart, const ChartRequest& request,
+                                      const std::optional<ClockReading>& now) {
+    const AspectPoints natal = aspectPointLongitudes(chart);
+    top.Add("aspects", AspectCellsJson(natalAspectCells(natal), 2));
+    if (!now) return std::nullopt;
+    const ChartForNow today = computeChartForNow(request, *now);
+    if (!today.ok) return today.message;
+    const AspectPoints points = aspectPointLongitudes(today.chart);
+    std::vector<std::string> lon;
+    for (int i = 1; i <= kAspectPoints; ++i) lon.push_back(Number(points[static_cast<std::size_t>(i)]));
+    char moment[40];
+    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d", now->year, now->month, now->day,
+                  now->hour, now->minute);
+    Object directions;
+    directions.Add("now", Quote(moment))
+        .Add("points", Array(lon))
+        .Add("cells", AspectCellsJson(directionCells(natal, points), 4));
+    top.Add("directions", directions.Text(2));
+    return std::nullopt;
+}
+
+// ---- ephemeris mode -------------------------------------------------------------
+
+CivilDate EphemerisDate(const std::string& text, const char* option) {
+    const QDate d = QDate::fromString(QString::fromStdString(text), Qt::ISODate);
+    if (!d.isValid())
+        throw BadOption{std::string(option) + " must be a date YYYY-MM-DD, not \"" + text + "\""};
+    return {d.year(), d.month(), d.day()};
+}
+
+// orvik-chart ephemeris --from --to [--method]: one JSON line per day, written
+// as each row is computed.
+int RunEphemeris(const QStringList& args) {
+    CivilDate from, to;
+    Method method = Method::KP;
+    try {
+        std::map<std::string, std::string> values;
+        for (int i = 2; i < args.size(); ++i) {
+            std::string key = args[i].toStdString();
+            if (key == "--help") {
+                std::fputs(kHelp, stdout);
+                return 0;
+            }
+            std::optional<std::string> value;
+            if (const auto eq = key.find('='); eq != std::string::npos) {
+                value = key.substr(eq + 1);
+                key = key.substr(0, eq);
+            }
+            if (key != "--from" && key != "--to" && key != "--method")
+                throw BadOption{"the ephemeris takes --from, --to and --method, not \"" + key + "\""};
+            if (!value) {
+                if (i + 1 >= args.size()) throw BadOption{key + " needs a value"};
+                value = args[++i].toStdString();
+            }
+            if (values.count(key)) throw BadOption{key + " is given twice"};
+            values[key] = *value;
+        }
+        if (!values.count("--from") || !values.count("--to"))
+            throw BadOption{"the ephemeris needs --from and --to"};
+        from = EphemerisDate(values["--from"], "--from");
+        to = EphemerisDate(values["--to"], "--to");
+        if (values.count("--method")) {
+            const std::string m = Lower(values["--method"]);
+            method = m == "vedic"     ? Method::Vedic
+                     : m == "kp"      ? Method::KP
+                     : m == "western" ? Method::Western
+                     : m == "ramana"  ? Method::Ramana
+                                      : Method::None;
+            if (method == Method::None)
+                throw BadOption{"--method must be vedic, kp, western or ramana, not \"" + values["--method"] +
+                                "\""};
+        }
+        if (to < from)
+            throw BadOption{"the range is reversed: --to " + values["--to"] + " comes before --from " +
+                            values["--from"]};
+        const int lastYear = from.year + 200;
+        const CivilDate limit{lastYear, from.month, std::min(from.day, DaysInMonth(lastYear, from.month))};
+        if (to > limit)
+            throw BadOption{"the range is longer than 200 years: --to may be " +
+                            QDate(limit.year, limit.month, limit.day).toString(Qt::ISODate).toStdString() +
+                            " at the latest"};
+    } catch (const BadOption& bad) {
+        return Fail(kExitBadOptions, bad.message + " (see --help)");
+    }
+
+    const PlanetState seed = EphemerisSeed(method, from);
+    ForEachEphemerisRow(seed, method, from, to, [](const EphemerisRow& row) {
+        std::string line = EphemerisJsonLine(row);
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    });
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Fail(kExitFailed, "the output could not be written");
+    return 0;
+}
+
+int Main(const QStringList& arguments) {
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("ephemeris")) return RunEphemeris(arguments);
+    QStringList args = arguments;
+    std::optional<ClockReading> now;
     Run run;
     try {
+        if (const auto nowText = TakeNowOption(args)) now = ParseNow(*nowText);
         const Options options = ParseOptions(args);
         if (options.help) {
             std::fputs(kHelp, stdout);
@@ -646,6 +828,7 @@ int Main(const QStringList& args) {
         .Add("dasha", dasha.Text(2))
         .Add("saptavarga", SaptavargaJson(chart))
         .Add("ashtakavarga", AshtakavargaJson(chart, names, name));
+    if (const auto refused = AddAspects(top, chart, request, now)) return Fail(kExitBadOptions, *refused);
     const std::string text = top.Text(0) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;

@@ -1,6 +1,7 @@
 // orvik-chart, run as a separate process the way scripts use it.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,12 +11,16 @@
 #include <QTemporaryDir>
 
 #include "chart/chart_tables.h"
+#include "chart/compute.h"
+#include "chart/ephemeris.h"
 #include "kp/significators.h"
 #include "session/accept.h"
 #include "store/database.h"
 #include "store/requests.h"
 #include "vedic/ashtakavarga.h"
 #include "vedic/vargas.h"
+#include "western/aspects.h"
+#include "western/directions.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -300,6 +305,132 @@ TEST(OrvikChart, HelpAndBadOptions) {
         EXPECT_EQ(o.status, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(o.out.isEmpty()) << c.args.join(' ').toStdString();
         EXPECT_TRUE(o.err.contains(c.says)) << o.err.toStdString();
+    }
+}
+
+// Each printed aspect cell against the same cell computed in this process.
+void ExpectCells(const QJsonArray& printed, const std::vector<AspectCell>& cells) {
+    ASSERT_EQ(printed.size(), static_cast<int>(cells.size()));
+    for (int i = 0; i < printed.size(); ++i) {
+        const QJsonObject p = printed[i].toObject();
+        const AspectCell& c = cells[static_cast<std::size_t>(i)];
+        EXPECT_EQ(p["row"].toInt(), c.row);
+        EXPECT_EQ(p["col"].toInt(), c.col);
+        EXPECT_EQ(p["separation"].toInt(), c.separation);
+        EXPECT_EQ(p["label"].isNull(), c.kind == AspectKind::None);
+        if (c.kind != AspectKind::None) {
+            EXPECT_EQ(p["label"].toString().toStdString(), aspectStyle(c.kind).label);
+        }
+        EXPECT_EQ(p["colour"].isNull(), !c.colour.has_value());
+        if (c.colour) {
+            EXPECT_EQ(p["colour"].toString().toStdString(), colourText(*c.colour));
+        }
+        EXPECT_EQ(p["bold"].toBool(), c.bold);
+        EXPECT_EQ(p["text"].toString().toStdString(), c.text);
+    }
+}
+
+TEST(OrvikChart, AspectsAndDirectionsAtAGivenMoment) {
+    // The chart's own minute (9:05 PM) and a later one.
+    QStringList args = kNewYork;
+    args << "--now"
+         << "1990-07-04 21:05";
+    const Output same = RunTool(args);
+    ASSERT_EQ(same.status, 0) << same.err.toStdString();
+    const QJsonObject json = Parse(same);
+
+    const ChartRequest request = NewYorkRequest();
+    CurrentChart chart;
+    ASSERT_TRUE(ComputeChart(request, MakeNameTables(), chart).ok);
+    const AspectPoints natal = aspectPointLongitudes(chart);
+    ExpectCells(json["aspects"].toArray(), natalAspectCells(natal));
+
+    const QJsonObject directions = json["directions"].toObject();
+    EXPECT_EQ(directions["now"].toString(), "1990-07-04 21:05");
+    ASSERT_EQ(directions["points"].toArray().size(), 14);
+    int diagonal = 0;
+    for (const auto& v : directions["cells"].toArray()) {
+        const QJsonObject c = v.toObject();
+        if (c["row"].toInt() != c["col"].toInt()) continue;
+        ++diagonal;
+        EXPECT_EQ(c["text"].toString(), "0\nConjun");
+    }
+    EXPECT_EQ(diagonal, 14);
+
+    args = kNewYork;
+    args << "--now=2024-03-01 06:40";
+    const QJsonObject later = Parse(RunTool(args))["directions"].toObject();
+    const ChartForNow today = computeChartForNow(request, {2024, 3, 1, 6, 40});
+    ASSERT_TRUE(today.ok);
+    const AspectPoints points = aspectPointLongitudes(today.chart);
+    for (int i = 1; i <= kAspectPoints; ++i)
+        EXPECT_EQ(later["points"].toArray()[i - 1].toDouble(), points[static_cast<std::size_t>(i)]) << i;
+    ExpectCells(later["cells"].toArray(), directionCells(natal, points));
+
+    EXPECT_FALSE(Parse(RunTool(kNewYork)).contains("directions"));
+    for (const char* bad : {"2024-02-30 10:00", "2024-03-01 24:00", "2024-03-01", "now"}) {
+        args = kNewYork;
+        args << "--now" << bad;
+        const Output o = RunTool(args);
+        EXPECT_EQ(o.status, 2) << bad;
+        EXPECT_TRUE(o.err.contains("--now")) << o.err.toStdString();
+    }
+}
+
+TEST(OrvikChart, EphemerisPrintsOneObjectPerDay) {
+    const Output o =
+        RunTool({"ephemeris", "--from", "2003-03-01", "--to", "2003-04-01", "--method", "western"});
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    QList<QByteArray> lines = o.out.split('\n');
+    ASSERT_EQ(lines.takeLast(), QByteArray());  // every line ends with a line break
+    ASSERT_EQ(lines.size(), 32);
+
+    std::vector<EphemerisRow> rows;
+    ForEachEphemerisRow(EphemerisSeed(Method::Western, {2003, 3, 1}), Method::Western, {2003, 3, 1},
+                        {2003, 4, 1}, [&rows](const EphemerisRow& r) { rows.push_back(r); });
+    ASSERT_EQ(rows.size(), 32u);
+    for (int i = 0; i < lines.size(); ++i) {
+        QJsonParseError error;
+        const QJsonObject day = QJsonDocument::fromJson(lines[i], &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].toStdString();
+        const EphemerisRow& row = rows[static_cast<std::size_t>(i)];
+        const CivilDate date = AddDays({2003, 3, 1}, i);
+        EXPECT_EQ(day["date"].toString(), QDate(date.year, date.month, date.day).toString(Qt::ISODate));
+        EXPECT_EQ(day["dateText"].toString().toStdString(), EphemerisDateText(date));
+        const QJsonArray lon = day["lon"].toArray(), retro = day["retro"].toArray(),
+                         cells = day["cells"].toArray();
+        ASSERT_EQ(lon.size(), 12);
+        for (int k = 1; k <= 12; ++k) {
+            const auto K = static_cast<std::size_t>(k);
+            EXPECT_EQ(lon[k - 1].toDouble(), row.lon[K]) << i << " " << k;
+            EXPECT_EQ(retro[k - 1].toBool(), row.retro[K]);
+            EXPECT_EQ(cells[k - 1].toString(), QString::fromLatin1(row.cell[K].c_str()));
+        }
+    }
+    EXPECT_EQ(QString::fromUtf8(lines[0]).count(QChar(0xB0)), 12);  // the degree sign in UTF-8
+
+    const Output one = RunTool({"ephemeris", "--from=2003-03-01", "--to=2003-03-01"});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out.count('\n'), 1);
+
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"ephemeris", "--from", "2003-03-02", "--to", "2003-03-01"}, "reversed"},
+        {{"ephemeris", "--from", "2003-03-02", "--to", "2203-03-03"}, "200 years"},
+        {{"ephemeris", "--from", "2000-02-29", "--to", "2200-03-01"}, "2200-02-28"},
+        {{"ephemeris", "--from", "2003-02-30", "--to", "2003-03-03"}, "--from"},
+        {{"ephemeris", "--from", "2003-03-01"}, "--to"},
+        {{"ephemeris", "--from", "2003-03-01", "--to", "2003-03-02", "--method", "sidereal"}, "--method"},
+        {{"ephemeris", "--from", "2003-03-01", "--to", "2003-03-02", "--name", "A"}, "--name"},
+        {{"ephemeris", "--from", "2003-03-01", "--to"}, "needs a value"},
+    };
+    for (const auto& c : cases) {
+        const Output bad = RunTool(c.args);
+        EXPECT_EQ(bad.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(bad.out.isEmpty()) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(bad.err.contains(c.says)) << bad.err.toStdString();
     }
 }
 

@@ -1,0 +1,79 @@
+#include "western/directions.h"
+
+#include <ctime>
+
+#include "chart/compute.h"
+#include "engine/houses.h"
+
+namespace orvik {
+
+ClockReading SystemClockNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& now) {
+    // The request with the clock's date and time in its boxes. Neither AM nor
+    // PM is set, so the hour 0..23 is taken as it stands.
+    ChartRequest at = request;
+    at.day = std::to_string(now.day);
+    at.month = std::to_string(now.month);
+    at.year = std::to_string(now.year);
+    at.hour = std::to_string(now.hour);
+    at.minute = std::to_string(now.minute);
+    at.am = false;
+    at.pm = false;
+
+    ChartForNow result;
+    const ReadRequestResult read = ReadRequest(at);
+    if (!read.ok) {
+        result.message = read.message;
+        return result;
+    }
+    ChartState& c = result.chart;
+    c.day = read.day;
+    c.month = read.month;
+    c.year = read.year;
+    c.longitude = read.longitude;
+    c.latitude = read.latitude;
+    c.zone = read.zone;  // moved by the daylight flag; the request keeps its own
+    c.universalTime = read.universalTime;
+    c.method = read.method;
+    c.chartType = read.chartType;
+    c.kpNumber = read.kpNumber;
+    ComputeEngine(c);
+    result.ok = true;
+    return result;
+}
+
+std::vector<AspectCell> directionCells(const AspectPoints& natal, const AspectPoints& today) {
+    std::vector<AspectCell> cells;
+    cells.reserve(105);
+    for (int i = 1; i <= kAspectPoints; ++i) {
+        for (int j = i; j <= kAspectPoints; ++j) {
+            cells.push_back(
+                aspectCell(i, j, natal[static_cast<std::size_t>(i)], today[static_cast<std::size_t>(j)]));
+        }
+    }
+    return cells;
+}
+
+AspectGridHeaders directionHeaders(const NameTables& names) {
+    AspectGridHeaders h;
+    h.columns.resize(kDirectionsGridColumns);
+    h.rows.resize(kDirectionsGridRows);
+    for (int p = 1; p <= kAspectPoints; ++p) {
+        const auto k = static_cast<std::size_t>(p);
+        h.columns[k] = {aspectPointName(names, p, true), p >= 3};
+        h.rows[k] = {aspectPointName(names, p, false), p >= 3};
+    }
+    return h;
+}
+
+std::string directionsTitle(const std::string& firstName) {
+    return "Planetary Directions : " + firstName + "'s Chart";
+}
+
+}  // namespace orvik

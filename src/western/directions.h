@@ -1,0 +1,59 @@
+#pragma once
+// Planetary directions: the chart of the present moment at the place of the
+// request in hand, and its aspects with the natal chart.
+#include <string>
+#include <vector>
+
+#include "engine/chart_state.h"
+#include "store/chart_request.h"
+#include "western/aspects.h"
+
+namespace orvik {
+
+// A reading of the clock, local time at the place. Seconds play no part.
+struct ClockReading {
+    int year = 2000;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;   // 0..23
+    int minute = 0;
+};
+
+// The system clock's local date, hour and minute.
+ClockReading SystemClockNow();
+
+struct ChartForNow {
+    bool ok = false;
+    std::string message;  // why it cannot be computed, when !ok
+    ChartState chart;     // ascendant, cusps and all twelve bodies of the moment
+};
+
+// Today's chart: the moment `now` (local time at the place), with the place,
+// daylight flag, chart type, method and KP number of `request`. The daylight
+// flag moves the zone by one hour for this computation only: the request is
+// not changed, so computing again gives the same chart. The Western method
+// gives tropical houses (ayanamsa 0) and bodies turned tropical with the Vedic
+// ayanamsa of the moment, as a Western chart has them. A request the chart
+// computation refuses (no name, no method, ...) is refused with its message.
+ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& now);
+
+// Directions, 15 rows by 15 columns: row i = 1..14 is natal point i, column
+// j = i..14 is today's point j. The diagonal compares a point with its own
+// position today; cells below it stay empty (natal Sun with today's Moon is
+// shown, natal Moon with today's Sun is not). Cells are listed row by row.
+inline constexpr int kDirectionsGridRows = 15;
+inline constexpr int kDirectionsGridColumns = 15;
+std::vector<AspectCell> directionCells(const AspectPoints& natal, const AspectPoints& today);
+AspectGridHeaders directionHeaders(const NameTables& names);
+
+inline constexpr const char* kDirectionsCaption =
+    "Aspect Analysis : Comparing todays Planetary position with that of original chart";
+// Shown in blue in place of the natal window's first explanatory line; the
+// second line and the legend are the natal window's.
+inline constexpr const char* kDirectionsExplanation =
+    "Directions are based on mutual aspects of planetary positions with original chart and today.";
+
+// "Planetary Directions : " + first name + "'s Chart".
+std::string directionsTitle(const std::string& firstName);
+
+}  // namespace orvik
