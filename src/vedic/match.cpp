@@ -81,7 +81,8 @@ MatchTableLoad loadMatchPointTable(Database& db, MatchPointTable& table) {
             query.lastError().text().toStdString() + ".");
     if (!firstBad.empty()) {
         add(firstBad);
-        if (badRows > 1) add(std::to_string(badRows - 1) + " more rows of links1 are wrong as well.");
+        if (badRows == 2) add("One more row of links1 is wrong as well.");
+        if (badRows > 2) add(std::to_string(badRows - 1) + " more rows of links1 are wrong as well.");
     }
     if (result.rowsRead < kMatchTableRows) {
         add("Table links1 holds " + std::to_string(result.rowsRead) + " rows instead of " +
