@@ -107,9 +107,9 @@ front: --girl-date, --girl-time, --girl-ampm, --girl-daylight, and
   --language LANG, --unicode, --db PATH
                          as above; the database is only read
 Example:
-  orvik-chart match --girl-date 12/3/1992 --girl-time 6:40 --girl-place Hyderabad
-                    --boy-date 2/11/1989 --boy-time 11:15 --boy-ampm PM
-                    --boy-place Chennai --method vedic
+  orvik-chart match --girl-date 12/3/1992 --girl-time 6:40 \
+      --girl-place Hyderabad --boy-date 2/11/1989 --boy-time 11:15 \
+      --boy-ampm PM --boy-place Chennai --method vedic
 A table links1 that cannot be read in full is reported on standard error;
 its unread points count as 0, as in the window.
 )";
@@ -563,7 +563,10 @@ int MatchMain(const QStringList& args) {
 
     MatchPointTable table;
     const MatchTableLoad load = loadMatchPointTable(*db, table);
-    if (!load.ok) std::fprintf(stderr, "orvik-chart: warning: %s\n", load.message.c_str());
+    if (!load.ok) {
+        for (const QString& line : QString::fromStdString(load.message).split(QLatin1Char('\n')))
+            std::fprintf(stderr, "orvik-chart: warning: %s\n", qPrintable(line));
+    }
 
     std::array<int, 2> segment{};
     std::array<std::string, 2> shown;
