@@ -31,6 +31,8 @@
 #include "vedic/vargas.h"
 #include "western/aspects.h"
 #include "western/directions.h"
+#include "vedic/ashtakoota.h"
+#include "vedic/match.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -118,6 +120,38 @@ chart in hand. Dates before 15 October 1582 are read in the Julian calendar.
 Numbers are printed so that they read back exactly. Exit status: 0 on
 success, 2 for bad options or a request the program refuses (the message is
 on standard error), 1 when the database fails.
+)";
+
+const char* const kMatchHelp = R"(
+The member match holds the Moon of the request's moment and place as the
+marriage-match window computes it, under each method: vedic and kp, each with
+moon (sidereal degrees; KP adds 0.1), nakshatra, nakshatraNumber, rasi,
+rasiNumber and segment (the star segment 1..36 of rasi and nakshatra).
+
+Usage: orvik-chart match [options]
+
+Scores a marriage match from the Moons of a girl and a boy as the Marriage
+Match Points window does, and prints one JSON object with the members
+method, girl and boy (each: name, date, time, place, zone, daylight, moon,
+nakshatra, nakshatraNumber, rasi, rasiNumber, segment), points (read from
+table links1 of the database), kootas (the eight koota scores and their exact
+total, by the rules the shipped table is built from; null for segment 0),
+recommendable (points 18 or more) and verdict.
+
+Each birth is given by the request options above with --girl- or --boy- in
+front: --girl-date, --girl-time, --girl-ampm, --girl-daylight, and
+--girl-place or --girl-offset, --girl-longitude, --girl-latitude; optional
+--girl-name, --girl-last-name, --girl-state, --girl-country. The same with
+--boy-. Shared by both:
+  --method METHOD        kp (default) or vedic
+  --language LANG, --unicode, --db PATH
+                         as above; the database is only read
+Example:
+  orvik-chart match --girl-date 12/3/1992 --girl-time 6:40 \
+      --girl-place Hyderabad --boy-date 2/11/1989 --boy-time 11:15 \
+      --boy-ampm PM --boy-place Chennai --method vedic
+A table links1 that cannot be read in full is reported on standard error;
+its unread points count as 0, as in the window.
 )";
 
 // ---- JSON output ----------------------------------------------------------
@@ -640,8 +674,187 @@ int RunEphemeris(const QStringList& args) {
     return 0;
 }
 
+// ---- marriage match ------------------------------------------------------------
+
+using NameQuote = std::function<std::string(const std::string&)>;
+
+// Adds the Moon of a request with its star and sign as the match window finds
+// them; returns the star segment.
+int AddMoonStar(Object& o, NameTables& names, double moon, const NameQuote& name) {
+    const MoonStar s = moonStarOf(names, moon);
+    o.Add("moon", Number(moon))
+        .Add("nakshatra", name(s.nakshatra))
+        .Add("nakshatraNumber", Number(s.nakshatraNumber))
+        .Add("rasi", name(s.rasi))
+        .Add("rasiNumber", Number(s.rasiNumber))
+        .Add("segment", Number(s.segment));
+    return s.segment;
+}
+
+// The member match of a chart: the request's Moon under Vedic and under KP.
+std::string MatchMoons(const ChartRequest& request, NameTables& names, const NameQuote& name) {
+    Object out;
+    for (const bool vedic : {true, false}) {
+        ChartRequest r = request;
+        r.optVedic = vedic;
+        const MoonOfRequest moon = computeMoonOfRequest(r);
+        Object o;
+        if (moon.ok) AddMoonStar(o, names, moon.moon, name);
+        out.Add(vedic ? "vedic" : "kp", moon.ok ? o.Text(4) : "null");
+    }
+    return out.Text(2);
+}
+
+// Splits the options of `orvik-chart match` into one option list per person
+// (the prefix taken off) with the shared options copied into both.
+struct MatchArgs {
+    QStringList girl{QStringLiteral("orvik-chart")};
+    QStringList boy{QStringLiteral("orvik-chart")};
+    bool help = false;
+};
+
+const char* const kPersonOptions[] = {"name",  "last-name", "date",    "time",   "ampm",      "daylight",
+                                      "place", "state",     "country", "offset", "longitude", "latitude"};
+
+MatchArgs SplitMatchArgs(const QStringList& args) {
+    MatchArgs m;
+    for (int i = 2; i < args.size(); ++i) {
+        const QString arg = args[i];
+        if (arg == QLatin1String("--help")) {
+            m.help = true;
+            continue;
+        }
+        QStringList* to = nullptr;
+        QString option = arg;
+        for (const char* who : {"girl", "boy"}) {
+            const QString prefix = QStringLiteral("--%1-").arg(QLatin1String(who));
+            if (arg.startsWith(prefix)) {
+                to = QLatin1String(who) == QLatin1String("girl") ? &m.girl : &m.boy;
+                option = QStringLiteral("--") + arg.mid(prefix.size());
+            }
+        }
+        const QString key = option.mid(2).section(QLatin1Char('='), 0, 0);
+        bool personal = false;
+        for (const char* k : kPersonOptions) personal = personal || key == QLatin1String(k);
+        const bool flag = key == QLatin1String("daylight") || key == QLatin1String("unicode");
+        const bool shared = key == QLatin1String("method") || key == QLatin1String("language") ||
+                            key == QLatin1String("unicode") || key == QLatin1String("db");
+        if (to == nullptr ? !shared : !personal) throw BadOption{"unknown option " + arg.toStdString()};
+        QStringList words{option};
+        if (!flag && !option.contains(QLatin1Char('='))) {
+            if (i + 1 >= args.size()) throw BadOption{arg.toStdString() + " needs a value"};
+            words << args[++i];
+        }
+        if (key == QLatin1String("method")) {
+            const QString method =
+                (words.size() == 2 ? words[1] : option.section(QLatin1Char('='), 1)).toLower();
+            if (method != QLatin1String("vedic") && method != QLatin1String("kp"))
+                throw BadOption{"--method must be kp or vedic, not \"" + method.toStdString() + "\""};
+        }
+        if (to != nullptr) {
+            *to << words;
+        } else {
+            m.girl << words;
+            m.boy << words;
+        }
+    }
+    return m;
+}
+
+// One person's request from their options; messages name the prefixed option.
+Run PersonRun(QStringList args, const char* who) {
+    try {
+        Options o = ParseOptions(args);
+        if (!o.Has("name")) o.values["name"] = std::string(who) == "girl" ? "Girl" : "Boy";
+        return BuildRun(o);
+    } catch (const BadOption& bad) {
+        QString message = QString::fromStdString(bad.message);
+        for (const char* k : kPersonOptions)
+            message.replace(QRegularExpression(QStringLiteral("--%1\\b(?!-)").arg(QLatin1String(k))),
+                            QStringLiteral("--%1-%2").arg(QLatin1String(who), QLatin1String(k)));
+        throw BadOption{std::string(who) + ": " + message.toStdString()};
+    }
+}
+
+int MatchMain(const QStringList& args) {
+    Run girl, boy;
+    try {
+        const MatchArgs m = SplitMatchArgs(args);
+        if (m.help) {
+            std::fputs(kMatchHelp, stdout);
+            return 0;
+        }
+        girl = PersonRun(m.girl, "girl");
+        boy = PersonRun(m.boy, "boy");
+    } catch (const BadOption& bad) {
+        return Fail(kExitBadOptions, bad.message + " (see --help)");
+    }
+
+    QString error;
+    const QString path = girl.db ? QString::fromStdString(*girl.db) : DefaultDatabasePath();
+    std::unique_ptr<Database> db = Database::OpenInMemoryCopy(path, &error);
+    if (!db) return Fail(kExitFailed, error.toStdString());
+
+    NameTables names = MakeNameTables(girl.language);
+    const bool convert = girl.unicode && names.IsHindi();
+    const NameQuote name = [convert](const std::string& s) {
+        return Quote(convert ? legacyToUnicode(s) : s);
+    };
+
+    MatchPointTable table;
+    const MatchTableLoad load = loadMatchPointTable(*db, table);
+    if (!load.ok) {
+        for (const QString& line : QString::fromStdString(load.message).split(QLatin1Char('\n')))
+            std::fprintf(stderr, "orvik-chart: warning: %s\n", qPrintable(line));
+    }
+
+    std::array<int, 2> segment{};
+    std::array<std::string, 2> shown;
+    int n = 0;
+    for (const auto& [run, who] : {std::pair<Run*, const char*>{&girl, "girl"}, {&boy, "boy"}}) {
+        ChartRequest& r = run->request;
+        if (r.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(r.place), r))
+            return Fail(kExitBadOptions,
+                        std::string(who) + ": no place \"" + r.place + "\" in the place master (see --help)");
+        const MoonOfRequest moon = computeMoonOfRequest(r);
+        if (!moon.ok) return Fail(kExitBadOptions, std::string(who) + ": " + moon.message);
+        Object o;
+        o.Add("name", Quote(r.name + " " + r.lastName))
+            .Add("date", Quote(r.day + "/" + r.month + "/" + r.year))
+            .Add("time", Quote(r.hour + ":" + r.minute + "  " + (r.pm ? "PM" : "AM")))
+            .Add("place", Quote(r.place))
+            .Add("zone", Number(r.zone))
+            .Add("daylight", Bool(r.daylight));
+        segment[static_cast<std::size_t>(n)] = AddMoonStar(o, names, moon.moon, name);
+        shown[static_cast<std::size_t>(n++)] = o.Text(2);
+    }
+
+    const int points = matchPoints(table, segment[0], segment[1]);
+    std::string kootas = "null";
+    if (segment[0] != 0 && segment[1] != 0) {
+        const KootaScores scores = ScoreKootas(segment[0], segment[1]);
+        Object k;
+        for (int i = 0; i < kKootaCount; ++i)
+            k.Add(KootaKey(static_cast<Koota>(i)), Number(scores.points[static_cast<std::size_t>(i)]));
+        k.Add("total", Number(scores.Total()));
+        kootas = k.Text(2);
+    }
+    Object top;
+    top.Add("method", Quote(girl.request.optVedic ? "vedic" : "kp"))
+        .Add("girl", shown[0])
+        .Add("boy", shown[1])
+        .Add("points", Number(points))
+        .Add("kootas", kootas)
+        .Add("recommendable", Bool(isRecommendable(points)))
+        .Add("verdict", Quote(isRecommendable(points) ? kRecommendable : kNotRecommendable));
+    const std::string text = top.Text(0) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
 int Main(const QStringList& arguments) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("ephemeris")) return RunEphemeris(arguments);
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("match")) return MatchMain(arguments);
     QStringList args = arguments;
     std::optional<ClockReading> now;
     Run run;
@@ -650,6 +863,7 @@ int Main(const QStringList& arguments) {
         const Options options = ParseOptions(args);
         if (options.help) {
             std::fputs(kHelp, stdout);
+            std::fputs(kMatchHelp, stdout);
             return 0;
         }
         run = BuildRun(options);
@@ -827,7 +1041,8 @@ int Main(const QStringList& arguments) {
         .Add("markers", markers.Text(2))
         .Add("dasha", dasha.Text(2))
         .Add("saptavarga", SaptavargaJson(chart))
-        .Add("ashtakavarga", AshtakavargaJson(chart, names, name));
+        .Add("ashtakavarga", AshtakavargaJson(chart, names, name))
+        .Add("match", MatchMoons(request, names, name));
     if (const auto refused = AddAspects(top, chart, request, now)) return Fail(kExitBadOptions, *refused);
     const std::string text = top.Text(0) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "chart/chart_tables.h"
 #include "chart/compute.h"
@@ -21,6 +22,8 @@
 #include "vedic/vargas.h"
 #include "western/aspects.h"
 #include "western/directions.h"
+#include "vedic/ashtakoota.h"
+#include "vedic/match.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -431,6 +434,134 @@ TEST(OrvikChart, EphemerisPrintsOneObjectPerDay) {
         EXPECT_EQ(bad.status, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(bad.out.isEmpty()) << c.args.join(' ').toStdString();
         EXPECT_TRUE(bad.err.contains(c.says)) << bad.err.toStdString();
+    }
+}
+
+// ---- marriage match ----------------------------------------------------------
+
+TEST(OrvikChartMatch, ChartOutputHoldsTheMoonUnderBothMethods) {
+    // East of Greenwich with daylight saving, charted as Vedic.
+    const Output o = RunTool({"--name", "Ravi", "--date", "15/8/1987", "--time", "10:30", "--ampm", "PM",
+                              "--daylight", "--offset", "+5:30", "--longitude", "78:29E", "--latitude",
+                              "17:23N", "--method", "vedic", "--today", "2024-03-01"});
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const QJsonObject json = Parse(o);
+    const QJsonObject match = json["match"].toObject();
+    // The Vedic chart's Moon is the match Moon of the same request; KP adds 0.1.
+    const double vedic = match["vedic"]["moon"].toDouble();
+    EXPECT_EQ(vedic, json["chart"]["lon"][2].toDouble());
+    EXPECT_NEAR(std::remainder(match["kp"]["moon"].toDouble() - vedic, 360.0), 0.1, 1e-9);
+    NameTables names = MakeNameTables();
+    for (const char* method : {"vedic", "kp"}) {
+        const QJsonObject m = match[method].toObject();
+        const MoonStar star = moonStarOf(names, m["moon"].toDouble());
+        EXPECT_EQ(m["nakshatra"].toString().toStdString(), star.nakshatra) << method;
+        EXPECT_EQ(m["rasi"].toString().toStdString(), star.rasi) << method;
+        EXPECT_EQ(m["rasiNumber"].toInt(), star.rasiNumber) << method;
+        EXPECT_EQ(m["nakshatraNumber"].toInt(), star.nakshatraNumber) << method;
+        EXPECT_EQ(m["segment"].toInt(), star.segment) << method;
+        EXPECT_GE(star.segment, 1) << method;
+    }
+}
+
+const QStringList kPair = {"match",        "--girl-date", "12/3/1992",  "--girl-time", "6:40",
+                           "--girl-place", "Hyderabad",   "--boy-date", "2/11/1989",   "--boy-time",
+                           "11:15",        "--boy-ampm",  "PM",         "--boy-place", "Chennai"};
+
+// Writes `points(k)` into row k of links1 of a copy of the built database.
+QString DatabaseWithPoints(const QTemporaryDir& dir, const std::function<int(int)>& points) {
+    const QString path = dir.filePath(QStringLiteral("points.db"));
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QString error;
+    auto db = Database::Open(path, &error);
+    EXPECT_NE(db, nullptr) << error.toStdString();
+    QSqlQuery q(db->connection());
+    EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM links1")));
+    q.prepare(QStringLiteral("INSERT INTO links1 (points) VALUES (?)"));
+    for (int k = 0; k < 1296; ++k) {
+        q.bindValue(0, points(k));
+        EXPECT_TRUE(q.exec());
+    }
+    return path;
+}
+
+TEST(OrvikChartMatch, ScoresAPairFromTheTableWithTheKootaBreakdown) {
+    const Output o = RunTool(kPair + QStringList{"--method", "vedic"});
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const QJsonObject json = Parse(o);
+    EXPECT_EQ(json["method"].toString(), "vedic");
+    const QJsonObject girl = json["girl"].toObject(), boy = json["boy"].toObject();
+    EXPECT_EQ(girl["name"].toString(), "Girl ");
+    EXPECT_EQ(girl["time"].toString(), "6:40  AM");
+    EXPECT_EQ(boy["place"].toString(), "Chennai");
+    const int g = girl["segment"].toInt(), b = boy["segment"].toInt();
+    ASSERT_GE(g, 1);
+    ASSERT_GE(b, 1);
+    EXPECT_EQ(g, starSegment(girl["rasiNumber"].toInt(), girl["nakshatraNumber"].toInt()));
+
+    const KootaScores scores = ScoreKootas(g, b);
+    const QJsonObject kootas = json["kootas"].toObject();
+    for (int k = 0; k < kKootaCount; ++k)
+        EXPECT_EQ(kootas[KootaKey(static_cast<Koota>(k))].toDouble(),
+                  scores.points[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(kootas["total"].toDouble(), scores.Total());
+    EXPECT_EQ(json["points"].toInt(), scores.TablePoints());
+    EXPECT_EQ(json["recommendable"].toBool(), scores.TablePoints() >= 18);
+
+    // The points and the verdict come from links1: 17 and 18 either side of
+    // the line, then the row order (row k holds k mod 37: row 37 is girl 2, boy 1).
+    QTemporaryDir dir;
+    const struct {
+        std::function<int(int)> points;
+        int expected;
+        const char* verdict;
+    } cases[] = {
+        {[](int) { return 17; }, 17, "Marriage Match is not recommandable"},
+        {[](int) { return 18; }, 18, "Marriage Match is recommandable"},
+        {[](int k) { return k % 37; }, ((g - 1) * 36 + b - 1) % 37, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Output run =
+            RunTool(kPair + QStringList{"--method", "vedic", "--db", DatabaseWithPoints(dir, c.points)});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject j = Parse(run);
+        EXPECT_EQ(j["points"].toInt(), c.expected);
+        EXPECT_EQ(j["girl"]["segment"].toInt(), g);
+        if (c.verdict) {
+            EXPECT_EQ(j["verdict"].toString(), c.verdict);
+        }
+    }
+}
+
+TEST(OrvikChartMatch, HelpAndBadOptions) {
+    const Output help = RunTool({"match", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("--girl-date"));
+    EXPECT_TRUE(RunTool({"--help"}).out.contains("orvik-chart match"));
+
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {kPair.mid(0, 12), "--boy-ampm needs a value"},
+        {kPair.mid(0, 7) + kPair.mid(9), "--boy-date is required"},
+        {kPair + QStringList{"--method", "western"}, "--method"},
+        {kPair + QStringList{"--girl-offset", "+5:30"},
+         "--girl-offset, --girl-longitude and --girl-latitude"},
+        {kPair + QStringList{"--boy-chart", "horary"}, "--boy-chart"},
+        {kPair + QStringList{"--date", "1/1/2000"}, "--date"},
+        {QStringList{"match", "--girl-date", "1/1/2000", "--girl-time", "1:00", "--girl-place",
+                     "Zzyzx Nowhere", "--boy-date", "1/1/2000", "--boy-time", "1:00", "--boy-place",
+                     "Chennai"},
+         "Zzyzx Nowhere"},
+    };
+    for (const auto& c : cases) {
+        const Output o = RunTool(c.args);
+        EXPECT_EQ(o.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(o.out.isEmpty()) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(o.err.contains(c.says)) << o.err.toStdString();
     }
 }
 
