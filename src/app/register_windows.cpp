@@ -10,6 +10,7 @@
 #include "ui/kp/ruling_window.h"
 #include "ui/kp/significators_window.h"
 #include "ui/store/notes_window.h"
+#include "ui/vedic/match_window.h"
 
 namespace orvik {
 
@@ -34,6 +35,7 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Signify, Factory<FrmSignify>());
     state.RegisterWindow(window::Ruling, Factory<FrmRP>());
     state.RegisterWindow(window::Dasha, Factory<FrmDasha>());
+    state.RegisterWindow(window::Match, Factory<FrmMarriageMatchPoints>());
 }
 
 }  // namespace orvik
