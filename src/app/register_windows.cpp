@@ -11,6 +11,7 @@
 #include "ui/kp/significators_window.h"
 #include "ui/store/notes_window.h"
 #include "ui/vedic/ashtaka_window.h"
+#include "ui/vedic/match_window.h"
 
 namespace orvik {
 
@@ -36,6 +37,7 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Ruling, Factory<FrmRP>());
     state.RegisterWindow(window::Dasha, Factory<FrmDasha>());
     state.RegisterWindow(window::Ashtaka, Factory<FrmAshtaka>());
+    state.RegisterWindow(window::Match, Factory<FrmMarriageMatchPoints>());
 }
 
 }  // namespace orvik
