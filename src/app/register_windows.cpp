@@ -10,6 +10,9 @@
 #include "ui/kp/ruling_window.h"
 #include "ui/kp/significators_window.h"
 #include "ui/store/notes_window.h"
+#include "ui/western/aspects_window.h"
+#include "ui/western/directions_window.h"
+#include "ui/western/ephemeris_window.h"
 
 namespace orvik {
 
@@ -34,6 +37,9 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Signify, Factory<FrmSignify>());
     state.RegisterWindow(window::Ruling, Factory<FrmRP>());
     state.RegisterWindow(window::Dasha, Factory<FrmDasha>());
+    state.RegisterWindow(window::Aspects, Factory<FrmAspects>());
+    state.RegisterWindow(window::Directions, Factory<FrmAspects2>());
+    state.RegisterWindow(window::Ephemeris, Factory<FrmEphimeris>());
 }
 
 }  // namespace orvik
