@@ -150,7 +150,7 @@ AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectN
 
     grid_ = new AspectGrid(rows, columns, this);
     grid_->setObjectName(QLatin1String(gridName));
-    grid_->setFont(EnglishFont(QStringLiteral("Verdana"), 9));
+    grid_->setFont(DisplayFont(FontTarget::GridCell, DisplayLanguage::English()));
 
     lblExplanation_ = new QLabel(QString::fromLatin1(explanation), this);
     lblExplanation_->setObjectName("lblExplanation");
@@ -221,6 +221,8 @@ void AspectWindow::ShowGrid(const QString& title, const AspectGridHeaders& heade
         } else {
             item = Cell(grid_, row, column);
             item->setText(QString::fromStdString(h.text));
+            // "Asc" and "MC" beside Devanagari names a size up.
+            if (lang.isHindi()) item->setFont(EnglishFont(QStringLiteral("Verdana"), 10));
         }
         if (item) item->setTextAlignment(row == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     };
@@ -229,7 +231,9 @@ void AspectWindow::ShowGrid(const QString& title, const AspectGridHeaders& heade
     for (int r = 1; r < grid_->rowCount() && r < static_cast<int>(headers.rows.size()); ++r)
         header(r, 0, headers.rows[static_cast<std::size_t>(r)]);
 
-    QFont bold = grid_->font();
+    // The aspects a size up from the names, for reading across the room.
+    const QFont plain = EnglishFont(QStringLiteral("Verdana"), 9);
+    QFont bold = plain;
     bold.setBold(true);
     for (const AspectCell& cell : cells) {
         if (cell.row < 1 || cell.row >= grid_->rowCount() || cell.col < 1 || cell.col >= grid_->columnCount())
@@ -238,7 +242,7 @@ void AspectWindow::ShowGrid(const QString& title, const AspectGridHeaders& heade
         item->setText(QString::fromStdString(cell.text));
         item->setTextAlignment(Qt::AlignCenter);
         if (cell.colour) item->setForeground(VbColour(*cell.colour));
-        if (cell.bold) item->setFont(bold);
+        item->setFont(cell.bold ? bold : plain);
     }
 
     ColourGridRows(grid_, QString::fromLatin1(kAspectGridEvenRowColour),

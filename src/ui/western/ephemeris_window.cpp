@@ -152,6 +152,7 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
         dtPicker2_->setDate(ToQDate(AddDays(kEphemerisFirstStart, kEphemerisFirstSpan)));
     }
     Fill();
+    cmdBack_->setFocus();
 
     // Tall enough for a whole month where the screen allows it.
     QSize size = sizeHint();

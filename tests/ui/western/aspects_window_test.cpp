@@ -121,7 +121,7 @@ TEST_P(AspectsWindow, NatalGridAboveTheDiagonalWithNamesColoursAndLegend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AspectsWindow, ::testing::Values("english", "hindi"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& language) { return std::string(language.param); });
 
 TEST(AspectsWindowCommands, PrintAsksForAPrinterBackShowsTheMainWindow) {
     AcceptedChart f("english");

@@ -101,7 +101,7 @@ TEST_P(DirectionsWindow, ChartOfThisMinuteMeetsItselfOnTheDiagonal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DirectionsWindow, ::testing::Values("english", "hindi"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& language) { return std::string(language.param); });
 
 TEST(DirectionsWindowClock, TodaysChartAtTheClockDaylightOneHourEarlierEveryTime) {
     AcceptedChart f("english");

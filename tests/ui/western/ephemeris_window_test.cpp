@@ -129,7 +129,7 @@ TEST_P(EphemerisWindow, OpensOnJanuary2003WithColouredRowsAndShowsACellsDetail) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EphemerisWindow, ::testing::Values("english", "hindi"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& language) { return std::string(language.param); });
 
 TEST(EphemerisWindowRange, StartMovesTheEndOneMonthAtMostEndNotBeforeStart) {
     AcceptedChart f("english");
