@@ -206,7 +206,12 @@ void FrmEphimeris::Fill() {
     const CivilDate start = ToCivil(dtPicker1_->date());
     const CivilDate end = ToCivil(dtPicker2_->date());
     const Method method = MethodOf(state_.CurrentRequest());
-    EphemerisFill fill = FillEphemeris(state_.chart, method, start, end);
+    // The rows run on a copy of the chart's planet state. Before any chart
+    // is computed there is none to copy: the state a chart of the start date
+    // would have under the method stands in for it.
+    const PlanetState seed =
+        state_.chart.computed ? static_cast<const PlanetState&>(state_.chart) : EphemerisSeed(method, start);
+    EphemerisFill fill = FillEphemeris(seed, method, start, end);
     if (!fill.ok) {
         FitColumns();
         if (state_.dialogs) state_.Ask().Message(this, QString::fromStdString(fill.message));

@@ -220,5 +220,19 @@ TEST(EphemerisWindowChart, WesternIsTropicalAndTheMainChartStaysAsItWas) {
     EXPECT_FALSE(f.state.chartStale);
 }
 
+// Before the first Accept there is no chart to copy: the rows are those of a
+// chart of the start date, so a Nirayana table is sidereal from the start.
+TEST(EphemerisWindowChart, WithoutAChartTheStartDateStandsInForIt) {
+    AcceptedChart f("english");
+    f.state.chart = CurrentChart{};
+    auto* w = f.Open<FrmEphimeris>(window::Ephemeris);
+    ASSERT_NE(w, nullptr);
+    const EphemerisFill fill =
+        FillEphemeris(EphemerisSeed(Method::KP, {2003, 1, 1}), Method::KP, {2003, 1, 1}, {2003, 1, 31});
+    ASSERT_EQ(w->rows().size(), fill.rows.size());
+    for (std::size_t r = 0; r < fill.rows.size(); ++r) EXPECT_EQ(w->rows()[r].cell, fill.rows[r].cell) << r;
+    EXPECT_NEAR(w->rows()[0].lon[1], 256.3, 0.5);  // the Sun, sidereal
+}
+
 }  // namespace
 }  // namespace orvik
