@@ -12,6 +12,9 @@
 #include "ui/store/notes_window.h"
 #include "ui/vedic/ashtaka_window.h"
 #include "ui/vedic/match_window.h"
+#include "ui/western/aspects_window.h"
+#include "ui/western/directions_window.h"
+#include "ui/western/ephemeris_window.h"
 
 namespace orvik {
 
@@ -38,6 +41,9 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Dasha, Factory<FrmDasha>());
     state.RegisterWindow(window::Ashtaka, Factory<FrmAshtaka>());
     state.RegisterWindow(window::Match, Factory<FrmMarriageMatchPoints>());
+    state.RegisterWindow(window::Aspects, Factory<FrmAspects>());
+    state.RegisterWindow(window::Directions, Factory<FrmAspects2>());
+    state.RegisterWindow(window::Ephemeris, Factory<FrmEphimeris>());
 }
 
 }  // namespace orvik

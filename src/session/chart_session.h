@@ -61,8 +61,8 @@ public:
     // Today's date; tests replace it with a fixed date.
     std::function<QDate()> today;
     Date TodayDate() const;
-    // The date and time of now, for windows that start from the current
-    // moment; tests replace it with a fixed moment.
+    // The present moment, local time, for windows that start from it (the
+    // marriage match, the directions). Tests set a fixed moment.
     std::function<QDateTime()> now;
 
     // The request as the main window's controls hold it now (possibly not
