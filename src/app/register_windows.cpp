@@ -10,6 +10,9 @@
 #include "ui/kp/ruling_window.h"
 #include "ui/kp/significators_window.h"
 #include "ui/store/notes_window.h"
+#include "ui/texts/keywords_window.h"
+#include "ui/texts/sun_sign_window.h"
+#include "ui/texts/venus_window.h"
 
 namespace orvik {
 
@@ -34,6 +37,9 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Signify, Factory<FrmSignify>());
     state.RegisterWindow(window::Ruling, Factory<FrmRP>());
     state.RegisterWindow(window::Dasha, Factory<FrmDasha>());
+    state.RegisterWindow(window::SunSign, Factory<FrmSunSign>());
+    state.RegisterWindow(window::Reading, Factory<FrmVenus>());
+    state.RegisterWindow(window::Knowhow, Factory<FrmKeywords>());
 }
 
 }  // namespace orvik
