@@ -15,6 +15,9 @@
 #include "ui/western/aspects_window.h"
 #include "ui/western/directions_window.h"
 #include "ui/western/ephemeris_window.h"
+#include "ui/texts/keywords_window.h"
+#include "ui/texts/sun_sign_window.h"
+#include "ui/texts/venus_window.h"
 
 namespace orvik {
 
@@ -44,6 +47,9 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Aspects, Factory<FrmAspects>());
     state.RegisterWindow(window::Directions, Factory<FrmAspects2>());
     state.RegisterWindow(window::Ephemeris, Factory<FrmEphimeris>());
+    state.RegisterWindow(window::SunSign, Factory<FrmSunSign>());
+    state.RegisterWindow(window::Reading, Factory<FrmVenus>());
+    state.RegisterWindow(window::Knowhow, Factory<FrmKeywords>());
 }
 
 }  // namespace orvik
