@@ -9,7 +9,9 @@
 #include "ui/dasha/dasha_window.h"
 #include "ui/kp/ruling_window.h"
 #include "ui/kp/significators_window.h"
+#include "ui/store/login_window.h"
 #include "ui/store/notes_window.h"
+#include "ui/store/place_window.h"
 
 namespace orvik {
 
@@ -34,6 +36,8 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Signify, Factory<FrmSignify>());
     state.RegisterWindow(window::Ruling, Factory<FrmRP>());
     state.RegisterWindow(window::Dasha, Factory<FrmDasha>());
+    state.RegisterWindow(window::Place, Factory<FrmPlace>());
+    state.RegisterWindow(window::Login, Factory<FrmLogin>());
 }
 
 }  // namespace orvik
