@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimeZone>
@@ -180,7 +181,7 @@ FrmPlace::FrmPlace(AppState& state, QWidget* parent)
         empty->setHorizontalHeaderLabels(PlaceGridTitles());
         dataGrid1_->setModel(empty);
     }
-    const int widths[kPlaceGridColumns] = {170, 140, 120, 72, 62, 62, 56, 56, 56, 50};
+    const int widths[kPlaceGridColumns] = {220, 150, 130, 72, 62, 62, 56, 56, 56, 50};
     for (int c = 0; c < kPlaceGridColumns; ++c) dataGrid1_->setColumnWidth(c, widths[c]);
 
     // Buttons.
@@ -265,7 +266,7 @@ FrmPlace::FrmPlace(AppState& state, QWidget* parent)
     cmdCancel_->hide();
 
     adjustSize();
-    resize(std::max(width(), 940), 640);
+    resize(std::max(width(), 1000), 640);
     setFixedSize(size());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -354,6 +355,12 @@ PlaceEntry FrmPlace::Entry() const {
 
 void FrmPlace::Find(PlaceFind by, const QString& text) {
     if (!rows_ || editing_) return;
+    // The grid shows one find at a time: the other box is emptied.
+    QLineEdit* other = by == PlaceFind::ByPlace ? txtFind2_ : txtFind_;
+    if (!other->text().isEmpty()) {
+        const QSignalBlocker quiet(other);
+        other->clear();
+    }
     rows_->Open(by, text);
     if (dataGrid1_->model() != rows_->model()) {
         QAbstractItemModel* empty = dataGrid1_->model();
@@ -375,6 +382,8 @@ void FrmPlace::Add() {
     adding_ = true;
     editRowid_ = 0;
     for (QLineEdit* e : {txtCountry_, txtState_, txtPlace_}) e->clear();
+    // The zone id belongs to the row shown before; a new place starts without one.
+    cmbZoneId_->setCurrentIndex(0);
     SetEditMode(true);
     txtCountry_->setFocus();
 }

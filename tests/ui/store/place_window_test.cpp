@@ -317,8 +317,10 @@ TEST_F(PlaceWindowTest, FindsAsTheUserTypesOrderedByCountryAndMovesWithinTheMatc
         }
     }
 
+    // The other find box was emptied by the last find.
+    EXPECT_EQ(Edit("txtFind")->text(), "");
     // An empty find box matches every place; the grid reads rows as it is scrolled.
-    Type("txtFind", "");
+    Type("txtFind2", "");
     QAbstractItemModel* m = Grid()->model();
     EXPECT_LT(m->rowCount(), 1000);
     EXPECT_TRUE(m->canFetchMore(QModelIndex()));
@@ -368,6 +370,7 @@ TEST_F(PlaceWindowTest, SavedPlacesAreStoredInTheTableFormAndReachTheMainList) {
         c.change(f);
         Click("cmdAdd");
         EXPECT_EQ(Edit("txtPlace")->text(), "") << "Add empties the names";
+        EXPECT_EQ(Combo("cmbZoneId")->currentText(), "") << "a new place starts without a zone id";
         EXPECT_TRUE(w->editing());
         EXPECT_TRUE(Visible("cmdSave"));
         EXPECT_FALSE(Visible("cmdAdd"));
