@@ -100,6 +100,9 @@ public:
         return std::nullopt;
     }
     bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+    std::optional<QString> ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -63,6 +66,17 @@ bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     if (dialog.exec() != QDialog::Accepted) return false;
     if (printer.outputFormat() == QPrinter::NativeFormat) lastPrinter_ = printer.printerName();
     return true;
+}
+
+std::optional<QString> QtDialogs::ChooseSaveFile(QWidget* parent, const QString& title,
+                                                 const QString& suggestedPath, const QString& filter) {
+    QString start = suggestedPath;
+    if (!lastSaveFolder_.isEmpty())
+        start = QDir(lastSaveFolder_).filePath(QFileInfo(suggestedPath).fileName());
+    const QString path = QFileDialog::getSaveFileName(parent, TitleOrDefault(title), start, filter);
+    if (path.isEmpty()) return std::nullopt;
+    lastSaveFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }
 
 }  // namespace orvik

@@ -1,6 +1,7 @@
 #pragma once
 // The one door through which windows talk to the user in modal boxes:
-// messages, Yes/No questions, the text prompt and the printer dialog.
+// messages, Yes/No questions, the text prompt, the printer dialog and the
+// save-file dialog.
 // Windows receive a Dialogs& so tests can answer these boxes and read back
 // what was asked (see ScriptedDialogs).
 #include <QString>
@@ -34,9 +35,14 @@ public:
     // printer is then set up for the chosen device. The chosen printer is
     // remembered and offered first the next time.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+
+    // A save-file dialog: a title, a suggested file path and a filter such as
+    // "PDF files (*.pdf)". Returns the path chosen, std::nullopt on Cancel.
+    virtual std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& title,
+                                                  const QString& suggestedPath, const QString& filter) = 0;
 };
 
-// The real boxes: QMessageBox, QInputDialog, QPrintDialog.
+// The real boxes: QMessageBox, QInputDialog, QPrintDialog, QFileDialog.
 class QtDialogs : public Dialogs {
 public:
     void Message(QWidget* parent, const QString& text, const QString& title = {},
@@ -45,9 +51,12 @@ public:
     std::optional<QString> Prompt(QWidget* parent, const QString& prompt, const QString& title = {},
                                   const QString& defaultText = {}) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                                          const QString& filter) override;
 
 private:
     QString lastPrinter_;
+    QString lastSaveFolder_;  // the folder of the last file chosen, offered first next time
 };
 
 // The title a box shows when the caller gives none.

@@ -1,15 +1,30 @@
 #include "ui/printing.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPixmap>
+#include <QPicture>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/dialogs.h"
 
@@ -43,7 +58,333 @@ QString TextOfBox(const QString& whole, const QString& selection, bool selection
     return text;
 }
 
+// ---- the window print ---------------------------------------------------------
+
+constexpr double kPageMarginMm = 12.0;
+// A window printed over several pages is drawn at most this many times its
+// size on screen (one that fits on one page fills it).
+constexpr double kLargestScale = 2.0;
+
+// A vertical stretch of the window, [first, second), that a page break must
+// not cut: a row of a grid or list, a label, a button, a picture.
+using Block = std::pair<int, int>;
+
+// Lays a window out for printing: every grid, list, text box and scroll area
+// as large as its whole content, scrolled to its start, without scroll bars.
+// Everything is put back as it was when the layout is destroyed.
+class PrintLayout {
+public:
+    explicit PrintLayout(QWidget* window)
+        : window_(window),
+          size_(window->size()),
+          minimum_(window->minimumSize()),
+          maximum_(window->maximumSize()),
+          states_(window->windowState()) {
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Settle();
+        Unfold();
+        originalWidth_ = window_->width();
+    }
+    PrintLayout(const PrintLayout&) = delete;
+    PrintLayout& operator=(const PrintLayout&) = delete;
+
+    ~PrintLayout() {
+        for (auto it = areas_.rbegin(); it != areas_.rend(); ++it) {
+            Saved& s = *it;
+            if (!s.area) continue;
+            s.area->setMinimumSize(s.minimum);
+            s.area->setMaximumSize(s.maximum);
+            if (auto* view = qobject_cast<QAbstractItemView*>(s.area.data())) {
+                view->setHorizontalScrollMode(s.horizontalMode);
+                view->setVerticalScrollMode(s.verticalMode);
+            }
+            s.area->setHorizontalScrollBarPolicy(s.horizontal);
+            s.area->setVerticalScrollBarPolicy(s.vertical);
+        }
+        window_->setMinimumSize(minimum_);
+        window_->setMaximumSize(maximum_);
+        window_->resize(size_);
+        Settle();
+        for (Saved& s : areas_) {
+            if (!s.area) continue;
+            s.area->horizontalScrollBar()->setValue(s.horizontalValue);
+            s.area->verticalScrollBar()->setValue(s.verticalValue);
+        }
+        if (window_->windowState() != states_) window_->setWindowState(states_);
+    }
+
+    QWidget* Window() const { return window_; }
+    // The window's width on screen once its content is unfolded.
+    int OriginalWidth() const { return originalWidth_; }
+    int MinimumWidth() const { return window_->minimumSizeHint().width(); }
+
+    // Lays the window out `width` wide (at least its minimum width), as high
+    // as it is on screen or as its content needs.
+    void LayOut(int width) {
+        window_->resize(std::max(width, MinimumWidth()), std::max(size_.height(), MinimumHeight()));
+        Settle();
+        Unfold();
+    }
+
+    // The first row printed: the menu bar is left out.
+    int Top() const {
+        for (QMenuBar* bar : window_->findChildren<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+            if (bar->isVisibleTo(window_) && bar->y() <= 0) return bar->geometry().bottom() + 1;
+        return 0;
+    }
+
+    std::vector<Block> Blocks() const {
+        std::vector<Block> blocks;
+        CollectBlocks(window_, blocks);
+        return blocks;
+    }
+
+private:
+    struct Saved {
+        QPointer<QAbstractScrollArea> area;
+        QSize minimum, maximum;
+        Qt::ScrollBarPolicy horizontal = Qt::ScrollBarAsNeeded, vertical = Qt::ScrollBarAsNeeded;
+        QAbstractItemView::ScrollMode horizontalMode = QAbstractItemView::ScrollPerItem;
+        QAbstractItemView::ScrollMode verticalMode = QAbstractItemView::ScrollPerItem;
+        int horizontalValue = 0, verticalValue = 0;
+    };
+
+    int MinimumHeight() const { return window_->minimumSizeHint().height(); }
+
+    // Lets every layout take in the new sizes, and the window grow to what
+    // its layout needs.
+    void Settle() {
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (QLayout* l = window_->layout()) {
+                l->invalidate();
+                l->activate();
+            }
+            const QSize needed = window_->size().expandedTo(window_->minimumSizeHint());
+            if (needed == window_->size()) break;
+            window_->resize(needed);
+        }
+    }
+
+    Saved& SavedFor(QAbstractScrollArea* area) {
+        for (Saved& s : areas_)
+            if (s.area == area) return s;
+        Saved s;
+        s.area = area;
+        s.minimum = area->minimumSize();
+        s.maximum = area->maximumSize();
+        s.horizontal = area->horizontalScrollBarPolicy();
+        s.vertical = area->verticalScrollBarPolicy();
+        s.horizontalValue = area->horizontalScrollBar()->value();
+        s.verticalValue = area->verticalScrollBar()->value();
+        if (auto* view = qobject_cast<QAbstractItemView*>(area)) {
+            s.horizontalMode = view->horizontalScrollMode();
+            s.verticalMode = view->verticalScrollMode();
+        }
+        areas_.push_back(s);
+        return areas_.back();
+    }
+
+    // Grows every scroll area that hides part of its content until none does.
+    void Unfold() {
+        for (int pass = 0; pass < 4; ++pass) {
+            bool grown = false;
+            for (QAbstractScrollArea* area : window_->findChildren<QAbstractScrollArea*>()) {
+                if (!area->isVisibleTo(window_)) continue;
+                SavedFor(area);
+                // Scroll ranges in pixels, and no room taken by scroll bars.
+                if (auto* view = qobject_cast<QAbstractItemView*>(area)) {
+                    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+                    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+                }
+                area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                if (auto* view = qobject_cast<QAbstractItemView*>(area)) view->doItemsLayout();
+
+                QScrollBar* vertical = area->verticalScrollBar();
+                QScrollBar* horizontal = area->horizontalScrollBar();
+                int extraHeight = vertical->maximum() - vertical->minimum();
+                const int extraWidth = horizontal->maximum() - horizontal->minimum();
+                // A plain text box scrolls by lines.
+                if (qobject_cast<QPlainTextEdit*>(area)) extraHeight *= area->fontMetrics().lineSpacing();
+                if (extraHeight > 0) {
+                    const int h = area->height() + extraHeight;
+                    area->setMaximumHeight(std::max(area->maximumHeight(), h));
+                    area->setMinimumHeight(h);
+                    grown = true;
+                }
+                if (extraWidth > 0) {
+                    const int w = area->width() + extraWidth;
+                    area->setMaximumWidth(std::max(area->maximumWidth(), w));
+                    area->setMinimumWidth(w);
+                    grown = true;
+                }
+                vertical->setValue(vertical->minimum());
+                horizontal->setValue(horizontal->minimum());
+            }
+            if (!grown) break;
+            Settle();
+        }
+    }
+
+    void CollectBlocks(QWidget* parent, std::vector<Block>& blocks) const {
+        for (QObject* object : parent->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || !child->isVisibleTo(window_)) continue;
+            const int top = child->mapTo(window_, QPoint(0, 0)).y();
+            if (auto* view = qobject_cast<QAbstractItemView*>(child)) {
+                // The rows of a grid or list, and the titles above them.
+                const int viewportTop = view->viewport()->mapTo(window_, QPoint(0, 0)).y();
+                if (viewportTop > top) blocks.emplace_back(top, viewportTop);
+                if (const QAbstractItemModel* model = view->model()) {
+                    const QModelIndex root = view->rootIndex();
+                    for (int row = 0; row < model->rowCount(root); ++row) {
+                        const QRect r = view->visualRect(model->index(row, 0, root));
+                        if (r.height() > 0)
+                            blocks.emplace_back(viewportTop + r.top(), viewportTop + r.bottom() + 1);
+                    }
+                }
+                continue;
+            }
+            bool container = false;
+            for (QObject* o : child->children()) {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (w && !w->isWindow() && w->isVisibleTo(window_)) {
+                    container = true;
+                    break;
+                }
+            }
+            if (!container) {
+                blocks.emplace_back(top, top + child->height());
+                continue;
+            }
+            if (qobject_cast<QGroupBox*>(child))
+                blocks.emplace_back(top, top + child->fontMetrics().height() + 4);
+            CollectBlocks(child, blocks);
+        }
+    }
+
+    QWidget* window_;
+    QSize size_, minimum_, maximum_;
+    Qt::WindowStates states_;
+    int originalWidth_ = 0;
+    std::vector<Saved> areas_;
+};
+
+// The pages of the stretch [top, bottom) of the window, each at most
+// `pageHeight` high, each break as low on its page as it can be without
+// cutting a block; a block taller than a page is cut where the page ends.
+std::vector<std::pair<int, int>> PageSlices(int top, int bottom, int pageHeight,
+                                            const std::vector<Block>& blocks) {
+    std::vector<std::pair<int, int>> slices;
+    pageHeight = std::max(pageHeight, 1);
+    auto cutsABlock = [&blocks](int y) {
+        return std::any_of(blocks.begin(), blocks.end(),
+                           [y](const Block& b) { return b.first < y && y < b.second; });
+    };
+    int y = top;
+    while (bottom - y > pageHeight) {
+        const int limit = y + pageHeight;
+        std::vector<int> candidates{limit};
+        for (const Block& b : blocks) {
+            if (b.first > y && b.first <= limit) candidates.push_back(b.first);
+            if (b.second > y && b.second <= limit) candidates.push_back(b.second);
+        }
+        std::sort(candidates.begin(), candidates.end(), std::greater<>());
+        int cut = limit;
+        for (int c : candidates) {
+            if (!cutsABlock(c)) {
+                cut = c;
+                break;
+            }
+        }
+        slices.emplace_back(y, cut);
+        y = cut;
+    }
+    slices.emplace_back(y, bottom);
+    return slices;
+}
+
+// The printable part of the page in the printer's device units.
+QRect PaintRect(const QPrinter& printer, QPageLayout::Orientation orientation) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(orientation);
+    return layout.paintRectPixels(printer.resolution());
+}
+
+struct PrintPlan {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int width = 0;       // the window's width on paper, in its own pixels
+    double scale = 1.0;  // device units per window pixel
+    std::size_t pages = 1;
+};
+
+// The orientation, width and scale that print the window on the fewest
+// pages, and at the larger size when the page counts are equal. A scale of 1
+// keeps every font at its size on screen.
+PrintPlan ChoosePlan(PrintLayout& layout, const QPrinter& printer) {
+    std::optional<PrintPlan> best;
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QRect page = PaintRect(printer, orientation);
+        PrintPlan plan;
+        plan.orientation = orientation;
+        plan.width = layout.OriginalWidth() <= page.width() ? layout.OriginalWidth()
+                                                            : std::max(page.width(), layout.MinimumWidth());
+        layout.LayOut(plan.width);
+        const QWidget* window = layout.Window();
+        const double width = window->width();
+        const double height = window->height() - layout.Top();
+        const double whole = std::min(page.width() / width, page.height() / height);
+        if (whole >= 1.0) {
+            plan.scale = whole;
+        } else {
+            plan.scale = std::min(page.width() / width, kLargestScale);
+            plan.pages =
+                PageSlices(layout.Top(), window->height(), int(page.height() / plan.scale), layout.Blocks())
+                    .size();
+        }
+        if (!best || plan.pages < best->pages || (plan.pages == best->pages && plan.scale > best->scale))
+            best = plan;
+    }
+    return *best;
+}
+
+QString PdfFileNameFor(const QString& title) {
+    QString name = title.simplified();
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|&]+"));
+    name.replace(unsafe, QStringLiteral(" "));
+    name = name.simplified();
+    if (name.isEmpty()) name = QStringLiteral("Orvik");
+    return name + QStringLiteral(".pdf");
+}
+
+// A PDF file that could not be written is reported; a printer's failure is
+// not (the print just ends).
+bool ReportFailedPdf(bool printed, QWidget* parent, Dialogs& dialogs, const QPrinter& printer) {
+    if (!printed && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        dialogs.Message(parent,
+                        QStringLiteral("The PDF file could not be written: ") + printer.outputFileName(), {},
+                        MessageIcon::Warning);
+    return printed;
+}
+
 }  // namespace
+
+QString PrintToPdfCaption() { return QStringLiteral("Print to PDF\u2026"); }
+
+bool ChoosePrintTarget(QWidget* parent, Dialogs& dialogs, PrintTarget target, QPrinter& printer,
+                       const QString& suggestedName) {
+    if (target == PrintTarget::Printer) return dialogs.ChoosePrinter(parent, printer);
+    const std::optional<QString> path = dialogs.ChooseSaveFile(
+        parent, PrintToPdfCaption().chopped(1), QDir::home().filePath(PdfFileNameFor(suggestedName)),
+        QStringLiteral("PDF files (*.pdf)"));
+    if (!path || path->isEmpty()) return false;
+    QString file = *path;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
+}
 
 QStringList WrapTextLines(const QString& text, double lineWidth,
                           const std::function<double(const QString&)>& width) {
@@ -69,26 +410,55 @@ QStringList WrapTextLines(const QString& text, double lineWidth,
 bool PrintWindowImage(QWidget* window, QPrinter& printer) {
     if (!window) return false;
     try {
-        const QPixmap image = window->grab();
-        if (image.isNull()) return false;
+        // Text is drawn at the size the window's fonts are laid out for, and
+        // a recorded picture replays as vector drawing (a widget rendered
+        // straight onto a printer is drawn as a bitmap).
+        printer.setResolution(QPicture().logicalDpiX());
+        printer.setFullPage(false);
+        printer.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                               QPageLayout::Millimeter);
+
+        PrintLayout layout(window);
+        const PrintPlan plan = ChoosePlan(layout, printer);
+        printer.setPageOrientation(plan.orientation);
+        layout.LayOut(plan.width);
+        const int width = window->width();
+        const QRect page = PaintRect(printer, plan.orientation);
+        const auto slices =
+            PageSlices(layout.Top(), window->height(), int(page.height() / plan.scale), layout.Blocks());
+
         QPainter painter;
         if (!painter.begin(&printer)) return false;
-        const QRect page(0, 0, printer.width(), printer.height());
-        const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRect(QPoint(0, 0), size), image);
+        for (std::size_t i = 0; i < slices.size(); ++i) {
+            if (i > 0 && !printer.newPage()) {
+                painter.end();
+                return false;
+            }
+            QPicture picture;
+            {
+                QPainter recorder(&picture);
+                window->render(&recorder, QPoint(),
+                               QRegion(0, slices[i].first, width, slices[i].second - slices[i].first),
+                               QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            }
+            painter.save();
+            painter.translate((page.width() - width * plan.scale) / 2.0, 0.0);
+            painter.scale(plan.scale, plan.scale);
+            painter.drawPicture(0, 0, picture);
+            painter.restore();
+        }
         return painter.end();
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool PrintWindowImage(QWidget* window, Dialogs& dialogs) {
+bool PrintWindowImage(QWidget* window, Dialogs& dialogs, PrintTarget target) {
     if (!window) return false;
     try {
         QPrinter printer(QPrinter::HighResolution);
-        if (!dialogs.ChoosePrinter(window, printer)) return false;
-        return PrintWindowImage(window, printer);
+        if (!ChoosePrintTarget(window, dialogs, target, printer, window->windowTitle())) return false;
+        return ReportFailedPdf(PrintWindowImage(window, printer), window, dialogs, printer);
     } catch (const std::exception&) {
         return false;
     }
@@ -130,27 +500,28 @@ bool PrintText(const QString& text, const QFont& font, QPrinter& printer, const 
 }
 
 bool PrintText(const QString& text, const QFont& font, Dialogs& dialogs, QWidget* parent,
-               const PrintMargins& margins) {
+               const PrintMargins& margins, PrintTarget target) {
     if (text.isEmpty()) return false;
     try {
         QPrinter printer(QPrinter::HighResolution);
-        if (!dialogs.ChoosePrinter(parent, printer)) return false;
-        return PrintText(text, font, printer, margins);
+        const QString title = parent ? parent->window()->windowTitle() : QString();
+        if (!ChoosePrintTarget(parent, dialogs, target, printer, title)) return false;
+        return ReportFailedPdf(PrintText(text, font, printer, margins), parent, dialogs, printer);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool PrintText(const QTextEdit* box, Dialogs& dialogs, bool selectionOnly) {
+bool PrintText(const QTextEdit* box, Dialogs& dialogs, bool selectionOnly, PrintTarget target) {
     if (!box) return false;
     const QString text = TextOfBox(box->toPlainText(), box->textCursor().selectedText(), selectionOnly);
-    return PrintText(text, box->font(), dialogs, const_cast<QTextEdit*>(box));
+    return PrintText(text, box->font(), dialogs, const_cast<QTextEdit*>(box), {}, target);
 }
 
-bool PrintText(const QPlainTextEdit* box, Dialogs& dialogs, bool selectionOnly) {
+bool PrintText(const QPlainTextEdit* box, Dialogs& dialogs, bool selectionOnly, PrintTarget target) {
     if (!box) return false;
     const QString text = TextOfBox(box->toPlainText(), box->textCursor().selectedText(), selectionOnly);
-    return PrintText(text, box->font(), dialogs, const_cast<QPlainTextEdit*>(box));
+    return PrintText(text, box->font(), dialogs, const_cast<QPlainTextEdit*>(box), {}, target);
 }
 
 }  // namespace orvik

@@ -1,10 +1,12 @@
 #pragma once
-// Printing for every window: the window's image scaled to the page, and
-// plain text laid out in lines with word wrapping and page breaks.
+// Printing for every window: the whole window drawn on the page, and plain
+// text laid out in lines with word wrapping and page breaks.
 //
-// Every command first asks for a printer through Dialogs::ChoosePrinter;
-// a cancelled dialog prints nothing. An error while printing ends the
-// command without a message: the functions then return false.
+// Every command first asks where to print: the printer dialog
+// (Dialogs::ChoosePrinter) or, for "Print to PDF…", a PDF file
+// (Dialogs::ChooseSaveFile). A cancelled dialog prints nothing. An error
+// while printing on a printer ends the command without a message; a PDF file
+// that cannot be written is reported. The functions return false then.
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -28,21 +30,41 @@ struct PrintMargins {
     double bottom = 30;
 };
 
-// Asks for a printer and prints the window's current image on one page,
-// scaled to fit the printable area with its aspect kept. True when printed.
-bool PrintWindowImage(QWidget* window, Dialogs& dialogs);
+// Where a print command sends its pages.
+enum class PrintTarget { Printer, PdfFile };
+
+// The caption of the command beside Print that saves the print as a PDF file.
+QString PrintToPdfCaption();
+
+// Asks for the target and sets the printer up for it: the printer dialog, or
+// a save-file dialog for a PDF file (".pdf" is added to a name without a
+// suffix). `suggestedName` names the file offered first. False on Cancel.
+bool ChoosePrintTarget(QWidget* parent, Dialogs& dialogs, PrintTarget target, QPrinter& printer,
+                       const QString& suggestedName = {});
+
+// Asks for the target and prints the whole window: drawn as vector graphics
+// (text stays text) at the printer's resolution, in the page orientation
+// that suits it, scaled to fill the page inside its margins. Text keeps at
+// least its size on screen when the window fits the page at that size; a
+// wider window is first laid out narrower, down to its minimum width. Grids,
+// lists and text boxes print every row, not only those scrolled into view;
+// what does not fit on one page continues on the next, with page breaks
+// between rows and between controls. True when printed.
+bool PrintWindowImage(QWidget* window, Dialogs& dialogs, PrintTarget target = PrintTarget::Printer);
 bool PrintWindowImage(QWidget* window, QPrinter& printer);
 
-// Asks for a printer and prints the text in the font given. An empty text
+// Asks for the target and prints the text in the font given. An empty text
 // prints nothing and asks nothing. True when a document was printed.
 bool PrintText(const QString& text, const QFont& font, Dialogs& dialogs, QWidget* parent = nullptr,
-               const PrintMargins& margins = {});
+               const PrintMargins& margins = {}, PrintTarget target = PrintTarget::Printer);
 bool PrintText(const QString& text, const QFont& font, QPrinter& printer, const PrintMargins& margins = {});
 
 // A text box: its whole text, or only its selection when selectionOnly is
 // set, in the box's own font.
-bool PrintText(const QTextEdit* box, Dialogs& dialogs, bool selectionOnly = false);
-bool PrintText(const QPlainTextEdit* box, Dialogs& dialogs, bool selectionOnly = false);
+bool PrintText(const QTextEdit* box, Dialogs& dialogs, bool selectionOnly = false,
+               PrintTarget target = PrintTarget::Printer);
+bool PrintText(const QPlainTextEdit* box, Dialogs& dialogs, bool selectionOnly = false,
+               PrintTarget target = PrintTarget::Printer);
 
 // The line breaking of PrintText on its own: splits text into the lines it
 // prints, given a width measure and the line width (in the measure's units).

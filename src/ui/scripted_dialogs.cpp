@@ -70,11 +70,31 @@ bool ScriptedDialogs::ChoosePrinter(QWidget*, QPrinter& printer) {
     return pdf.has_value();
 }
 
+std::optional<QString> ScriptedDialogs::ChooseSaveFile(QWidget*, const QString& title,
+                                                       const QString& suggestedPath, const QString& filter) {
+    DialogCall call;
+    call.kind = DialogCall::Kind::SaveFile;
+    call.title = title;
+    call.defaultText = suggestedPath;
+    call.filter = filter;
+    std::optional<QString> path;
+    if (saveFiles_.empty()) {
+        call.answered = false;
+    } else {
+        path = saveFiles_.front();
+        saveFiles_.pop_front();
+    }
+    Record(std::move(call));
+    return path;
+}
+
 void ScriptedDialogs::QueueConfirm(bool yes) { confirms_.push_back(yes); }
 void ScriptedDialogs::QueueText(const QString& text) { texts_.push_back(text); }
 void ScriptedDialogs::QueueCancel() { texts_.push_back(std::nullopt); }
 void ScriptedDialogs::QueuePrinter(const QString& pdfPath) { printers_.push_back(pdfPath); }
 void ScriptedDialogs::QueuePrinterCancel() { printers_.push_back(std::nullopt); }
+void ScriptedDialogs::QueueSaveFile(const QString& path) { saveFiles_.push_back(path); }
+void ScriptedDialogs::QueueSaveFileCancel() { saveFiles_.push_back(std::nullopt); }
 
 std::vector<DialogCall> ScriptedDialogs::CallsOf(DialogCall::Kind kind) const {
     std::vector<DialogCall> out;

@@ -6,9 +6,15 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPalette>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -189,6 +195,61 @@ TEST_F(PrintToPdf, WindowImageFillsThePageWidthKeepingItsShape) {
     const double w = right - left + 1, h = bottom - top + 1;
     EXPECT_NEAR(w / h, 2.0, 0.1);
     EXPECT_GT(w, page.width() * 0.8);  // scaled up to the printable width
+}
+
+// A window with a list far longer than its visible part and a grid below it:
+// the print holds every row once, in order, over several pages, each row
+// whole on one page, the grid text at least 8 pt; afterwards the window is as
+// it was.
+TEST_F(PrintToPdf, WindowPrintsEveryRowOfItsListsOverPagesAndIsPutBack) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel("Heading above the list"));
+    auto* list = new QListWidget;
+    QStringList rows;
+    for (int i = 1; i <= 120; ++i) rows << QString("Period %1 ends").arg(i, 3, 10, QChar('0'));
+    list->addItems(rows);
+    list->setFixedHeight(200);
+    layout->addWidget(list);
+    auto* grid = new QTableWidget(3, 2);
+    QFont cellFont("DejaVu Sans");
+    cellFont.setPointSize(8);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) {
+            auto* item = new QTableWidgetItem(QString("Cell%1%2").arg(r).arg(c));
+            item->setFont(cellFont);
+            grid->setItem(r, c, item);
+        }
+    layout->addWidget(grid);
+    window.resize(420, 500);
+    window.show();
+    list->verticalScrollBar()->setValue(30);
+    const QSize size = window.size();
+    const QSize listSize = list->size();
+
+    dialogs.QueuePrinter(Pdf());
+    ASSERT_TRUE(PrintWindowImage(&window, dialogs));
+    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(list->size(), listSize);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 30);
+    EXPECT_EQ(list->maximumHeight(), 200);
+
+    const int pages = PageCount(Pdf());
+    EXPECT_GE(pages, 2);
+    EXPECT_LE(pages, 4);
+    QStringList printed;
+    for (int p = 1; p <= pages; ++p)
+        for (const QString& line : PdfLines(Pdf(), p))
+            if (line.startsWith("Period")) printed << line;
+    EXPECT_EQ(printed, rows);
+    EXPECT_TRUE(PdfLines(Pdf(), 1).contains("Heading above the list"));
+
+    // Word heights of the 8 pt grid text: at least its size on screen.
+    const QString boxes = RunTool("pdftotext", {"-bbox", Pdf(), "-"});
+    static const QRegularExpression word(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">Cell00<)re");
+    const auto m = word.match(boxes);
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_GE(m.captured(2).toDouble() - m.captured(1).toDouble(), 8.0);
 }
 
 }  // namespace
