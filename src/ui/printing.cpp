@@ -118,10 +118,14 @@ public:
     int OriginalWidth() const { return originalWidth_; }
     int MinimumWidth() const { return window_->minimumSizeHint().width(); }
 
-    // Lays the window out `width` wide (at least its minimum width), as high
-    // as it is on screen or as its content needs.
-    void LayOut(int width) {
-        window_->resize(std::max(width, MinimumWidth()), std::max(size_.height(), MinimumHeight()));
+    // The window's height on screen.
+    int OriginalHeight() const { return size_.height(); }
+    int MinimumHeight() const { return window_->minimumSizeHint().height(); }
+
+    // Lays the window out `width` wide and `height` high, or larger where
+    // its content needs more.
+    void LayOut(int width, int height) {
+        window_->resize(std::max(width, MinimumWidth()), std::max(height, MinimumHeight()));
         Settle();
         Unfold();
     }
@@ -148,8 +152,6 @@ private:
         QAbstractItemView::ScrollMode verticalMode = QAbstractItemView::ScrollPerItem;
         int horizontalValue = 0, verticalValue = 0;
     };
-
-    int MinimumHeight() const { return window_->minimumSizeHint().height(); }
 
     // Lets every layout take in the new sizes, and the window grow to what
     // its layout needs.
@@ -314,37 +316,47 @@ QRect PaintRect(const QPrinter& printer, QPageLayout::Orientation orientation) {
 
 struct PrintPlan {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    int width = 0;       // the window's width on paper, in its own pixels
-    double scale = 1.0;  // device units per window pixel
+    QSize size;          // the window's size on paper, in its own pixels
+    double scale = 1.0;  // device units per window pixel; 1 keeps fonts at their size on screen
     std::size_t pages = 1;
+    bool Readable() const { return scale >= 0.999; }
 };
 
-// The orientation, width and scale that print the window on the fewest
-// pages, and at the larger size when the page counts are equal. A scale of 1
-// keeps every font at its size on screen.
+// The orientation, size and scale of the print. A plan that keeps the text
+// at least at its size on screen comes first; then the one with fewer
+// pages; then the one drawn larger. The window is narrowed to the page's
+// width where its layout allows; one that fits on one page fills it, one that
+// does not is printed at its minimum height over as many pages as it needs.
 PrintPlan ChoosePlan(PrintLayout& layout, const QPrinter& printer) {
     std::optional<PrintPlan> best;
+    QWidget* window = layout.Window();
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         const QRect page = PaintRect(printer, orientation);
         PrintPlan plan;
         plan.orientation = orientation;
-        plan.width = layout.OriginalWidth() <= page.width() ? layout.OriginalWidth()
-                                                            : std::max(page.width(), layout.MinimumWidth());
-        layout.LayOut(plan.width);
-        const QWidget* window = layout.Window();
-        const double width = window->width();
-        const double height = window->height() - layout.Top();
-        const double whole = std::min(page.width() / width, page.height() / height);
+        const int width = layout.OriginalWidth() <= page.width()
+                              ? layout.OriginalWidth()
+                              : std::max(page.width(), layout.MinimumWidth());
+        layout.LayOut(width, layout.OriginalHeight());
+        const int top = layout.Top();
+        const int least = layout.MinimumHeight();
+        layout.LayOut(width, std::max(least, std::min(layout.OriginalHeight(), top + page.height())));
+        plan.size = window->size();
+        const double whole = std::min(page.width() / double(plan.size.width()),
+                                      page.height() / double(plan.size.height() - top));
         if (whole >= 1.0) {
             plan.scale = whole;
         } else {
-            plan.scale = std::min(page.width() / width, kLargestScale);
+            layout.LayOut(width, least);
+            plan.size = window->size();
+            plan.scale = std::min(page.width() / double(plan.size.width()), kLargestScale);
             plan.pages =
-                PageSlices(layout.Top(), window->height(), int(page.height() / plan.scale), layout.Blocks())
-                    .size();
+                PageSlices(top, plan.size.height(), int(page.height() / plan.scale), layout.Blocks()).size();
         }
-        if (!best || plan.pages < best->pages || (plan.pages == best->pages && plan.scale > best->scale))
-            best = plan;
+        const bool better = !best || (plan.Readable() != best->Readable() ? plan.Readable()
+                                      : plan.pages != best->pages         ? plan.pages < best->pages
+                                                                          : plan.scale > best->scale);
+        if (better) best = plan;
     }
     return *best;
 }
@@ -358,17 +370,17 @@ QString PdfFileNameFor(const QString& title) {
     return name + QStringLiteral(".pdf");
 }
 
+}  // namespace
+
 // A PDF file that could not be written is reported; a printer's failure is
 // not (the print just ends).
-bool ReportFailedPdf(bool printed, QWidget* parent, Dialogs& dialogs, const QPrinter& printer) {
+bool ReportPrintOutcome(bool printed, QWidget* parent, Dialogs& dialogs, const QPrinter& printer) {
     if (!printed && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         dialogs.Message(parent,
                         QStringLiteral("The PDF file could not be written: ") + printer.outputFileName(), {},
                         MessageIcon::Warning);
     return printed;
 }
-
-}  // namespace
 
 QString PrintToPdfCaption() { return QStringLiteral("Print to PDF\u2026"); }
 
@@ -421,7 +433,7 @@ bool PrintWindowImage(QWidget* window, QPrinter& printer) {
         PrintLayout layout(window);
         const PrintPlan plan = ChoosePlan(layout, printer);
         printer.setPageOrientation(plan.orientation);
-        layout.LayOut(plan.width);
+        layout.LayOut(plan.size.width(), plan.size.height());
         const int width = window->width();
         const QRect page = PaintRect(printer, plan.orientation);
         const auto slices =
@@ -444,6 +456,8 @@ bool PrintWindowImage(QWidget* window, QPrinter& printer) {
             painter.save();
             painter.translate((page.width() - width * plan.scale) / 2.0, 0.0);
             painter.scale(plan.scale, plan.scale);
+            // Frames of a grid that goes on to the next page stop at this one's end.
+            painter.setClipRect(QRect(0, 0, width, slices[i].second - slices[i].first));
             painter.drawPicture(0, 0, picture);
             painter.restore();
         }
@@ -458,7 +472,7 @@ bool PrintWindowImage(QWidget* window, Dialogs& dialogs, PrintTarget target) {
     try {
         QPrinter printer(QPrinter::HighResolution);
         if (!ChoosePrintTarget(window, dialogs, target, printer, window->windowTitle())) return false;
-        return ReportFailedPdf(PrintWindowImage(window, printer), window, dialogs, printer);
+        return ReportPrintOutcome(PrintWindowImage(window, printer), window, dialogs, printer);
     } catch (const std::exception&) {
         return false;
     }
@@ -506,7 +520,7 @@ bool PrintText(const QString& text, const QFont& font, Dialogs& dialogs, QWidget
         QPrinter printer(QPrinter::HighResolution);
         const QString title = parent ? parent->window()->windowTitle() : QString();
         if (!ChoosePrintTarget(parent, dialogs, target, printer, title)) return false;
-        return ReportFailedPdf(PrintText(text, font, printer, margins), parent, dialogs, printer);
+        return ReportPrintOutcome(PrintText(text, font, printer, margins), parent, dialogs, printer);
     } catch (const std::exception&) {
         return false;
     }

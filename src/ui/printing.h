@@ -42,6 +42,10 @@ QString PrintToPdfCaption();
 bool ChoosePrintTarget(QWidget* parent, Dialogs& dialogs, PrintTarget target, QPrinter& printer,
                        const QString& suggestedName = {});
 
+// Passes `printed` on; a PDF file that was not written is reported first in a
+// message box (a printer's failure is not).
+bool ReportPrintOutcome(bool printed, QWidget* parent, Dialogs& dialogs, const QPrinter& printer);
+
 // Asks for the target and prints the whole window: drawn as vector graphics
 // (text stays text) at the printer's resolution, in the page orientation
 // that suits it, scaled to fill the page inside its margins. Text keeps at

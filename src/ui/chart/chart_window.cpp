@@ -373,6 +373,7 @@ void FrmChart::BuildMenus() {
         return action;
     };
     QAction* print = addCommand(bar, "frmPrint", QStringLiteral("&Print"));
+    QAction* printPdf = addCommand(bar, "mnuPrintPdf", PrintToPdfCaption());
     QMenu* style = bar->addMenu(QStringLiteral("&Style"));
     style->setObjectName(QStringLiteral("mnuStyle"));
     style->menuAction()->setObjectName(QStringLiteral("mnuStyle"));
@@ -385,6 +386,7 @@ void FrmChart::BuildMenus() {
     QAction* back = addCommand(bar, "mnuBack", QStringLiteral("&Back"));
 
     connect(print, &QAction::triggered, this, [this] { PrintWindow(); });
+    connect(printPdf, &QAction::triggered, this, [this] { PrintWindow(PrintTarget::PdfFile); });
     connect(mnuNorth_, &QAction::triggered, this, [this] { ShowNorth(); });
     connect(mnuSouth_, &QAction::triggered, this, [this] { ShowSouth(); });
     connect(mnuSignificators_, &QAction::triggered, this, [this] { OpenSignificators(); });
@@ -623,15 +625,14 @@ void FrmChart::Back() {
     state_.ShowMainWindow();
 }
 
-bool FrmChart::PrintWindow() {
+bool FrmChart::PrintWindow(PrintTarget target) {
     if (!state_.dialogs) return false;
     QPrinter printer(QPrinter::HighResolution);
-    if (!state_.Ask().ChoosePrinter(this, printer)) return false;
+    if (!ChoosePrintTarget(this, state_.Ask(), target, printer, windowTitle())) return false;
     SetGridBackground(kPrintBackground);
-    repaint();
     const bool printed = PrintWindowImage(this, printer);
     SetGridBackground(kGridBackground);
-    return printed;
+    return ReportPrintOutcome(printed, this, state_.Ask(), printer);
 }
 
 bool FrmChart::eventFilter(QObject* watched, QEvent* event) {

@@ -17,6 +17,7 @@
 
 #include "chart/chart_rows.h"
 #include "store/chart_request.h"
+#include "ui/printing.h"
 #include "ui/window_registry.h"
 
 class QAction;
@@ -63,8 +64,9 @@ public:
     void OpenSignificators();
     void OpenNotes();
     void Back();
-    // Prints the window's image (grids on white while it is taken).
-    bool PrintWindow();
+    // Prints the window on a printer or into a PDF file (grids on white
+    // while it is drawn).
+    bool PrintWindow(PrintTarget target = PrintTarget::Printer);
     // Double-click on a row of MH1 (grid row, 1-based): that planet is
     // preselected in the significators window.
     void SelectPlanetRow(int gridRow);

@@ -91,6 +91,7 @@ FrmDasha::FrmDasha(AppState& state, QWidget* parent, const WindowArgs& args)
     StyleList(list2_, kList2Back, Qt::black);
 
     cmdPrint_ = ColourButton(QStringLiteral("&Print"), "cmdPrint", this);
+    cmdPrintPdf_ = ColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
     cmdBack_ = ColourButton(QStringLiteral("&Back"), "cmdBack", this);
 
     // The lists take their width from their longest line; the right list
@@ -105,6 +106,7 @@ FrmDasha::FrmDasha(AppState& state, QWidget* parent, const WindowArgs& args)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdPrint_);
+    buttons->addWidget(cmdPrintPdf_);
     buttons->addWidget(cmdBack_);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
@@ -114,7 +116,8 @@ FrmDasha::FrmDasha(AppState& state, QWidget* parent, const WindowArgs& args)
     layout->addLayout(buttons);
 
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { ChooseLine(row); });
-    connect(cmdPrint_, &QPushButton::clicked, this, &FrmDasha::Print);
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { Print(); });
+    connect(cmdPrintPdf_, &QPushButton::clicked, this, [this] { Print(PrintTarget::PdfFile); });
     connect(cmdBack_, &QPushButton::clicked, this, &FrmDasha::Back);
 
     // Opening: right list hidden, title, the vidasha list.
@@ -190,8 +193,8 @@ bool FrmDasha::ChooseDashaOf(const std::string& planetName) {
     return false;
 }
 
-void FrmDasha::Print() {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask());
+void FrmDasha::Print(PrintTarget target) {
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
 }
 
 void FrmDasha::Back() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/printing.h"
 #include "ui/window_registry.h"
 
 class QLabel;
@@ -42,7 +43,7 @@ public:
     // nothing, when that dasha does not run between birth and the limit.
     bool ChooseDashaOf(const std::string& planetName);
 
-    void Print();
+    void Print(PrintTarget target = PrintTarget::Printer);
     // Closes the window and shows the main window.
     void Back();
 
@@ -58,6 +59,7 @@ private:
     QListWidget* list1_;
     QListWidget* list2_;
     QPushButton* cmdPrint_;
+    QPushButton* cmdPrintPdf_;
     QPushButton* cmdBack_;
     std::vector<std::string> lines_;
 };

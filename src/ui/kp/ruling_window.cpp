@@ -134,9 +134,12 @@ FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(sta
     bar->setObjectName("menuBar");
     auto* print = bar->addAction(QStringLiteral("Print"));
     print->setObjectName("mnuPrint");
+    auto* printPdf = bar->addAction(PrintToPdfCaption());
+    printPdf->setObjectName("mnuPrintPdf");
     auto* back = bar->addAction(QStringLiteral("Back"));
     back->setObjectName("mnuBack");
-    connect(print, &QAction::triggered, this, &FrmRP::Print);
+    connect(print, &QAction::triggered, this, [this] { Print(); });
+    connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
     connect(back, &QAction::triggered, this, [this] { Back(false); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { Back(true); });
 
@@ -191,8 +194,8 @@ void FrmRP::ShowRows() {
     }
 }
 
-void FrmRP::Print() {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask());
+void FrmRP::Print(PrintTarget target) {
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
 }
 
 void FrmRP::Back(bool showMainWindow) {

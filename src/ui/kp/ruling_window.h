@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <array>
 
+#include "ui/printing.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,7 +30,7 @@ public:
     QLineEdit* mainBox(int r) const { return mainBoxes_[r]; }
     QLineEdit* nodeBox(int r) const { return nodeBoxes_[r]; }
 
-    void Print();
+    void Print(PrintTarget target = PrintTarget::Printer);
     // Menu "Back": closes the window. The button "&Back" also shows the main
     // window.
     void Back(bool showMainWindow);

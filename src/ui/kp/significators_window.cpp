@@ -189,6 +189,8 @@ void FrmSignify::BuildMenus() {
     bar->setObjectName("menuBar");
     auto* print = bar->addAction(QStringLiteral("Print"));
     print->setObjectName("mnuPrint");
+    auto* printPdf = bar->addAction(PrintToPdfCaption());
+    printPdf->setObjectName("mnuPrintPdf");
     auto* chart = bar->addAction(QStringLiteral("&Chart"));
     chart->setObjectName("mnuChart");
     QMenu* predict = bar->addMenu(QStringLiteral("&Predict"));
@@ -203,7 +205,8 @@ void FrmSignify::BuildMenus() {
     }
     auto* back = bar->addAction(QStringLiteral("&Back"));
     back->setObjectName("mnuBack");
-    connect(print, &QAction::triggered, this, &FrmSignify::Print);
+    connect(print, &QAction::triggered, this, [this] { Print(); });
+    connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
     connect(chart, &QAction::triggered, this, &FrmSignify::ShowChart);
     connect(back, &QAction::triggered, this, &FrmSignify::Back);
 }
@@ -364,8 +367,8 @@ void FrmSignify::OpenDasha(int row) {
     close();
 }
 
-void FrmSignify::Print() {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask());
+void FrmSignify::Print(PrintTarget target) {
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
 }
 
 void FrmSignify::ShowChart() {

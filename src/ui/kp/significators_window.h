@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/printing.h"
 #include "ui/window_registry.h"
 
 class QLabel;
@@ -37,7 +38,7 @@ public:
     // Double-click on the planet grid: opens the dasha window at the dasha of
     // the planet of `row` (when the row names one) and closes this window.
     void OpenDasha(int row);
-    void Print();
+    void Print(PrintTarget target = PrintTarget::Printer);
     // "&Chart": closes this window and shows the chart window.
     void ShowChart();
     // "&Back": closes this window and shows the main window.

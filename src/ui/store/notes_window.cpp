@@ -65,10 +65,14 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     auto* print = new QAction(QStringLiteral("&Print"), this);
     print->setObjectName(QStringLiteral("mnuPrint"));
     bar->addAction(print);
+    auto* printPdf = new QAction(PrintToPdfCaption(), this);
+    printPdf->setObjectName(QStringLiteral("mnuPrintPdf"));
+    bar->addAction(printPdf);
 
     connect(save_, &QPushButton::clicked, this, [this] { Save(); });
     connect(back_, &QPushButton::clicked, this, [this] { Back(); });
     connect(print, &QAction::triggered, this, [this] { Print(); });
+    connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
 
     // Loading: the request of the main window's key, its notes, the menu colour.
     key_ = KeyOf(state_.CurrentRequest());
@@ -108,9 +112,9 @@ void FrmNotes::Save() {
     }
 }
 
-bool FrmNotes::Print() {
+bool FrmNotes::Print(PrintTarget target) {
     if (!state_.dialogs) return false;
-    return PrintText(text_, state_.Ask());
+    return PrintText(text_, state_.Ask(), false, target);
 }
 
 void FrmNotes::Back() { close(); }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "store/requests.h"
+#include "ui/printing.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -31,7 +32,7 @@ public:
     // spaces alone changes nothing and says nothing; with no stored request
     // the user is told to store the chart first and nothing is written.
     void Save();
-    bool Print();
+    bool Print(PrintTarget target = PrintTarget::Printer);
     void Back();
 
 private:

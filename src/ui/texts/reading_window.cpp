@@ -95,6 +95,9 @@ ReadingWindow::ReadingWindow(AppState& state, QWidget* parent, const char* objec
     mnuPrint_ = bar->addAction(QStringLiteral("&Print"));
     mnuPrint_->setObjectName("mnuPrint");
     connect(mnuPrint_, &QAction::triggered, this, [this] { Print(); });
+    QAction* printPdf = bar->addAction(PrintToPdfCaption());
+    printPdf->setObjectName("mnuPrintPdf");
+    connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
     connect(cmdBack_, &QPushButton::clicked, this, &ReadingWindow::Back);
 }
 
@@ -181,7 +184,7 @@ void ReadingWindow::ShowCurrentRecord(const std::string& text, const QString& pr
     rtbReading_->moveCursor(QTextCursor::Start);
 }
 
-bool ReadingWindow::Print() { return PrintText(rtbReading_, state_.Ask()); }
+bool ReadingWindow::Print(PrintTarget target) { return PrintText(rtbReading_, state_.Ask(), false, target); }
 
 void ReadingWindow::Back() {
     close();

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/printing.h"
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -34,7 +36,7 @@ public:
 
     // "&Print": the whole reading in the box's font (Verdana 12) with margins
     // of 30 points; nothing is printed for an empty reading. True when printed.
-    bool Print();
+    bool Print(PrintTarget target = PrintTarget::Printer);
     // "&Back": closes the window and shows the main window.
     void Back();
 

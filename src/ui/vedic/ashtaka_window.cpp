@@ -342,11 +342,14 @@ void FrmAshtaka::BuildMenus() {
     mnuNorth_->setCheckable(true);
     mnuSouth_->setCheckable(true);
     QAction* print = addCommand(bar, "mnuPrint", "&Print");
+    QAction* printPdf = addCommand(bar, "mnuPrintPdf", "");
+    printPdf->setText(PrintToPdfCaption());
     QAction* back = addCommand(bar, "mnuBack", "&Back");
 
     connect(mnuNorth_, &QAction::triggered, this, [this] { ShowNorth(); });
     connect(mnuSouth_, &QAction::triggered, this, [this] { ShowSouth(); });
     connect(print, &QAction::triggered, this, [this] { Print(); });
+    connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
     connect(back, &QAction::triggered, this, [this] { Back(); });
 }
 
@@ -476,7 +479,9 @@ void FrmAshtaka::changeEvent(QEvent* event) {
 // ---------------------------------------------------------------------------
 // Print and Back
 
-bool FrmAshtaka::Print() { return state_.dialogs && PrintWindowImage(this, state_.Ask()); }
+bool FrmAshtaka::Print(PrintTarget target) {
+    return state_.dialogs && PrintWindowImage(this, state_.Ask(), target);
+}
 
 void FrmAshtaka::Back() {
     close();

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "ui/printing.h"
 #include "vedic/ashtakavarga.h"
 #include "vedic/vargas.h"
 
@@ -52,7 +53,7 @@ public:
     // The shared chart style decides which picture is shown (every activation).
     void ApplyChartStyle();
     // Prints the window; false when nothing was printed.
-    bool Print();
+    bool Print(PrintTarget target = PrintTarget::Printer);
     // Closes the window and shows the main window.
     void Back();
 

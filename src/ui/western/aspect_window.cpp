@@ -183,10 +183,12 @@ AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectN
     }
     bottom->addStretch(1);
     cmdPrint_ = ColourButton(QStringLiteral("&Print"), "cmdPrint", this);
+    cmdPrintPdf_ = ColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
     cmdBack_ = ColourButton(QStringLiteral("&Back"), "cmdBack", this);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(cmdPrint_);
+    buttons->addWidget(cmdPrintPdf_);
     buttons->addWidget(cmdBack_);
     bottom->addLayout(buttons);
 
@@ -199,7 +201,8 @@ AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectN
     layout->addWidget(lblMajorMinor_);
     layout->addLayout(bottom);
 
-    connect(cmdPrint_, &QPushButton::clicked, this, &AspectWindow::Print);
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { Print(); });
+    connect(cmdPrintPdf_, &QPushButton::clicked, this, [this] { Print(PrintTarget::PdfFile); });
     connect(cmdBack_, &QPushButton::clicked, this, &AspectWindow::Back);
 
     // Maximised; where no window manager maximises it, as large as the screen.
@@ -252,8 +255,8 @@ void AspectWindow::ShowGrid(const QString& title, const AspectGridHeaders& heade
     grid_->Measure();
 }
 
-void AspectWindow::Print() {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask());
+void AspectWindow::Print(PrintTarget target) {
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
 }
 
 void AspectWindow::Back() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "ui/printing.h"
 #include "western/aspects.h"
 
 class QLabel;
@@ -29,7 +30,7 @@ public:
     // Legend blocks 0..2 (three lines each).
     QLabel* legendLabel(int block) const { return legend_[static_cast<std::size_t>(block)]; }
 
-    void Print();
+    void Print(PrintTarget target = PrintTarget::Printer);
     // Closes the window and shows the main window.
     void Back();
 
@@ -54,6 +55,7 @@ private:
     QLabel* lblMajorMinor_;
     std::array<QLabel*, 3> legend_{};
     QPushButton* cmdPrint_;
+    QPushButton* cmdPrintPdf_;
     QPushButton* cmdBack_;
 };
 

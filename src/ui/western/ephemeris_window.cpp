@@ -114,6 +114,7 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
     fgd1_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     cmdPrint_ = ColourButton(QStringLiteral("&Print"), "cmdPrint", this);
+    cmdPrintPdf_ = ColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
     cmdBack_ = ColourButton(QStringLiteral("&Back"), "cmdBack", this);
 
     // The grid on the left; the method, the two dates and the buttons beside it.
@@ -128,6 +129,7 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
     side->addWidget(dtPicker2_);
     side->addStretch(1);
     side->addWidget(cmdPrint_);
+    side->addWidget(cmdPrintPdf_);
     side->addWidget(cmdBack_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -139,7 +141,8 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
     connect(dtPicker2_, &QDateEdit::dateChanged, this, [this] { Fill(); });
     connect(fgd1_, &QTableWidget::cellClicked, this,
             [this](int row, int column) { ShowDetail(row, column); });
-    connect(cmdPrint_, &QPushButton::clicked, this, &FrmEphimeris::Print);
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { Print(); });
+    connect(cmdPrintPdf_, &QPushButton::clicked, this, [this] { Print(PrintTarget::PdfFile); });
     connect(cmdBack_, &QPushButton::clicked, this, &FrmEphimeris::Back);
 
     // Opening: the method's caption, the header, the first range.
@@ -267,8 +270,8 @@ FrmDisplay* FrmEphimeris::ShowDetail(int row, int column) {
                             DisplayFont(FontTarget::Label, lang));
 }
 
-void FrmEphimeris::Print() {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask());
+void FrmEphimeris::Print(PrintTarget target) {
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
 }
 
 void FrmEphimeris::Back() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/ephemeris.h"
+#include "ui/printing.h"
 
 class QDateEdit;
 class QLabel;
@@ -38,7 +39,7 @@ public:
     // null for the header, the date column or an empty cell.
     FrmDisplay* ShowDetail(int row, int column);
 
-    void Print();
+    void Print(PrintTarget target = PrintTarget::Printer);
     // Closes the window and shows the main window.
     void Back();
 
@@ -53,6 +54,7 @@ private:
     QDateEdit* dtPicker2_;
     QTableWidget* fgd1_;
     QPushButton* cmdPrint_;
+    QPushButton* cmdPrintPdf_;
     QPushButton* cmdBack_;
     std::vector<EphemerisRow> rows_;
 };
