@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -77,10 +78,14 @@ public:
     explicit PrintLayout(QWidget* window)
         : window_(window),
           size_(window->size()),
-          minimum_(window->minimumSize()),
           maximum_(window->maximumSize()),
           states_(window->windowState()) {
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // A window held to a size of its own may grow while it is printed; a
+        // layout that fixes the window's size grows it itself.
+        const QLayout* layout = window_->layout();
+        raiseMaximum_ = maximum_ != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) &&
+                        !(layout && layout->sizeConstraint() == QLayout::SetFixedSize);
+        if (raiseMaximum_) window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         Settle();
         Unfold();
         originalWidth_ = window_->width();
@@ -101,16 +106,24 @@ public:
             s.area->setHorizontalScrollBarPolicy(s.horizontal);
             s.area->setVerticalScrollBarPolicy(s.vertical);
         }
-        window_->setMinimumSize(minimum_);
-        window_->setMaximumSize(maximum_);
+        if (raiseMaximum_) window_->setMaximumSize(maximum_);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout* l = window_->layout()) l->activate();
         window_->resize(size_);
-        Settle();
+        // A maximised window can be smaller than its layout's minimum, where
+        // the screen is: the platform places it again.
+        if (window_->windowState() != states_) window_->setWindowState(states_);
+        const Qt::WindowStates placed = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (window_->size() != size_ && (states_ & placed)) {
+            window_->setWindowState(states_ & ~placed);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            window_->setWindowState(states_);
+        }
         for (Saved& s : areas_) {
             if (!s.area) continue;
             s.area->horizontalScrollBar()->setValue(s.horizontalValue);
             s.area->verticalScrollBar()->setValue(s.verticalValue);
         }
-        if (window_->windowState() != states_) window_->setWindowState(states_);
     }
 
     QWidget* Window() const { return window_; }
@@ -267,8 +280,9 @@ private:
     }
 
     QWidget* window_;
-    QSize size_, minimum_, maximum_;
+    QSize size_, maximum_;
     Qt::WindowStates states_;
+    bool raiseMaximum_ = false;
     int originalWidth_ = 0;
     std::vector<Saved> areas_;
 };

@@ -9,15 +9,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
-#include <QScrollBar>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "ui/scripted_dialogs.h"

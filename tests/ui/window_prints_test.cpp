@@ -1,0 +1,153 @@
+// Every window that prints, printed to a PDF file through its "Print to PDF…"
+// command and read back: the texts of its grids, lists and labels are on the
+// pages as text, every row of a long list included, the grid text at least
+// 8 pt, and no more pages than the content needs.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <map>
+
+#include "chart/chart_tables.h"
+#include "dasha/running_dasha.h"
+#include "ui/accepted_chart_fixture.h"
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace orvik {
+namespace {
+
+using testing::AcceptedChart;
+
+QString RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+// The largest height of each word on the pages, in points.
+std::map<QString, double> WordHeights(const QString& pdf) {
+    static const QRegularExpression word(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]+)<)re");
+    std::map<QString, double> heights;
+    auto it = word.globalMatch(RunTool("pdftotext", {"-bbox", pdf, "-"}));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        double& h = heights[m.captured(3)];
+        h = std::max(h, m.captured(2).toDouble() - m.captured(1).toDouble());
+    }
+    return heights;
+}
+
+// The texts a window shows: its visible labels and text boxes and every
+// non-empty cell of its grids and lists (each line of a cell on its own),
+// spaces collapsed.
+struct ShownTexts {
+    QStringList labels;
+    QStringList cells;
+};
+ShownTexts TextsOf(const QWidget* w) {
+    ShownTexts t;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty()) t.labels << l->text().simplified();
+    for (const QTableWidget* g : w->findChildren<QTableWidget*>()) {
+        if (!g->isVisible()) continue;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (const QTableWidgetItem* item = g->item(r, c))
+                    for (const QString& line : item->text().split('\n', Qt::SkipEmptyParts))
+                        if (!line.trimmed().isEmpty()) t.cells << line.simplified();
+    }
+    for (const QLineEdit* box : w->findChildren<QLineEdit*>())
+        if (box->isVisible() && !box->text().trimmed().isEmpty()) t.cells << box->text().simplified();
+    for (const QListWidget* list : w->findChildren<QListWidget*>()) {
+        if (!list->isVisible()) continue;
+        for (int r = 0; r < list->count(); ++r)
+            if (!list->item(r)->text().trimmed().isEmpty()) t.cells << list->item(r)->text().simplified();
+    }
+    return t;
+}
+
+struct PrintCase {
+    const char* window;
+    int minPages;
+    int maxPages;
+};
+
+class WindowPrint : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(WindowPrint, PdfHoldsEveryTextOfTheWindow) {
+    const PrintCase c = GetParam();
+    AcceptedChart f("english");
+    QWidget* w = f.state.OpenWindow(QLatin1String(c.window), nullptr, {});
+    QApplication::processEvents();
+    ASSERT_NE(w, nullptr);
+    const QSize size = w->size();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("window.pdf");
+    f.dialogs.QueueSaveFile(dir.filePath("window"));  // ".pdf" is added
+    if (auto* action = w->findChild<QAction*>("mnuPrintPdf")) {
+        EXPECT_EQ(action->text(), QString::fromUtf8("Print to PDF…"));
+        action->trigger();
+    } else {
+        auto* button = w->findChild<QAbstractButton*>("cmdPrintPdf");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8("Print to PDF…"));
+        button->click();
+    }
+    ASSERT_EQ(f.dialogs.CallsOf(DialogCall::Kind::SaveFile).size(), 1u);
+    EXPECT_TRUE(f.dialogs.Messages().isEmpty());
+    QApplication::processEvents();  // a platform window's new size arrives as an event
+    EXPECT_EQ(w->size(), size);
+
+    const int pages = PageCount(pdf);
+    EXPECT_GE(pages, c.minPages);
+    EXPECT_LE(pages, c.maxPages);
+
+    // Ligatures such as "ﬁ" read back as their letters.
+    const QString layout =
+        RunTool("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC).simplified();
+    const QString flowing =
+        RunTool("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_KC).simplified();
+    const ShownTexts shown = TextsOf(w);
+    ASSERT_FALSE(shown.cells.isEmpty());
+    for (const QString& text : shown.labels + shown.cells)
+        EXPECT_TRUE(layout.contains(text) || flowing.contains(text)) << text.toStdString();
+
+    // Grid and list text keeps at least 8 pt (a word's box is about 1.16
+    // times the font size).
+    const std::map<QString, double> heights = WordHeights(pdf);
+    for (const QString& cell : shown.cells) {
+        const QString first = cell.section(' ', 0, 0);
+        const auto it = heights.find(first);
+        if (it != heights.end()) EXPECT_GE(it->second, 8 * 1.16) << first.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowPrint,
+                         ::testing::Values(PrintCase{window::Chart, 1, 1}, PrintCase{window::Signify, 1, 1},
+                                           PrintCase{window::Ruling, 1, 1}, PrintCase{window::Dasha, 2, 3},
+                                           PrintCase{window::Ashtaka, 1, 1}, PrintCase{window::Aspects, 1, 1},
+                                           PrintCase{window::Directions, 1, 1},
+                                           PrintCase{window::Ephemeris, 1, 1}),
+                         [](const ::testing::TestParamInfo<PrintCase>& info) {
+                             return std::string(info.param.window);
+                         });
+
+}  // namespace
+}  // namespace orvik
