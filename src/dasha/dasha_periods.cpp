@@ -92,13 +92,26 @@ DashaDate DateOfInstant(double instant) {
     }
     if (d == 0) {
         m -= 1;
-        d = 31;
         if (m == 0) {
             m = 12;
             y -= 1;
         }
+        d = DaysInMonth(m, y);
     }
     return {d, m, y};
+}
+
+int DaysInMonth(int month, int year) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+bool DateBefore(const DashaDate& a, const DashaDate& b) {
+    if (a.year != b.year) return a.year < b.year;
+    if (a.month != b.month) return a.month < b.month;
+    return a.day < b.day;
 }
 
 std::string FormatDashaDate(const DashaDate& date) {

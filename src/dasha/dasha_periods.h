@@ -56,9 +56,15 @@ std::vector<DashaPeriod> SubPeriodsOf(double moonLongitude, const DashaDate& bir
 
 // The displayed date of an instant: months of the instant's year in twelfths,
 // days in thirtieths of a month, with the program's corrections (a day past
-// the 28th of February moves into March; day 0 becomes the 31st of the
-// month before).
+// the 28th of February moves into March; day 0 becomes the last day of the
+// month before: the 31st, 30th, or 28th or 29th of February).
 DashaDate DateOfInstant(double instant);
+
+// The days of a month of the Gregorian calendar (February 29 in leap years).
+int DaysInMonth(int month, int year);
+
+// Orders dates by year, then month, then day.
+bool DateBefore(const DashaDate& a, const DashaDate& b);
 
 // "DD:MM:YYYY": day and month as two digits, the year in full.
 std::string FormatDashaDate(const DashaDate& date);

@@ -45,18 +45,24 @@ std::pair<std::string, std::string> DashaNamesOfLine(const std::string& line) {
     return {Trim(line.substr(0, first)), Trim(between)};
 }
 
-std::optional<std::vector<std::string>> ShowRunningDasha(const NameTables& names, double moonLongitude,
-                                                         const DashaDate& birth, int currentYear) {
-    const bool hindi = names.IsHindi();
-    for (const DashaPeriod& p : WalkDashaPeriods(moonLongitude, birth, DashaLevel::Vidasha)) {
-        const DashaDate end = DateOfInstant(p.end);
-        if (end.year < currentYear) continue;
-        std::string line = PadTo7(LordName(names, p.dasha)) + ":" + PadTo7(LordName(names, p.vidasha)) +
-                           Spaces(hindi ? 16 : 6) + "   :  " + FormatDashaDate(end);
-        return std::vector<std::string>{hindi ? " Baaogya ivaMSaao<arI dSaa" : "Running Vimshottari Dasha ",
-                                        std::move(line)};
-    }
+std::optional<std::size_t> RunningVidashaIndex(double moonLongitude, const DashaDate& birth,
+                                               const DashaDate& today) {
+    const std::vector<DashaPeriod> periods = WalkDashaPeriods(moonLongitude, birth, DashaLevel::Vidasha);
+    for (std::size_t i = 0; i < periods.size(); ++i)
+        if (!DateBefore(DateOfInstant(periods[i].end), today)) return i;
     return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> ShowRunningDasha(const NameTables& names, double moonLongitude,
+                                                         const DashaDate& birth, const DashaDate& today) {
+    const std::optional<std::size_t> running = RunningVidashaIndex(moonLongitude, birth, today);
+    if (!running) return std::nullopt;
+    const bool hindi = names.IsHindi();
+    const DashaPeriod p = WalkDashaPeriods(moonLongitude, birth, DashaLevel::Vidasha)[*running];
+    std::string line = PadTo7(LordName(names, p.dasha)) + ":" + PadTo7(LordName(names, p.vidasha)) +
+                       Spaces(hindi ? 16 : 6) + "   :  " + DateText(p.end);
+    return std::vector<std::string>{hindi ? " Baaogya ivaMSaao<arI dSaa" : "Running Vimshottari Dasha ",
+                                    std::move(line)};
 }
 
 std::vector<std::string> ShowRunningSubPeriods(const NameTables& names, double moonLongitude,
@@ -76,12 +82,13 @@ std::vector<std::string> ShowRunningSubPeriods(const NameTables& names, double m
     return lines;
 }
 
-RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChart& chart, int currentYear) {
+RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChart& chart,
+                                      const DashaDate& today) {
     RunningDashaLists lists;
     lists.bold = names.IsHindi();
     const double moon = chart.lon[planet::Moon];
     const DashaDate birth = DashaDateOf(chart);
-    auto running = ShowRunningDasha(names, moon, birth, currentYear);
+    auto running = ShowRunningDasha(names, moon, birth, today);
     if (!running) {
         lists.list1.push_back(NoCurrentDashaText(names));
         return lists;

@@ -2,6 +2,7 @@
 // The running dasha under the main window's chart, and the lines of the
 // dasha window. Every operation returns the list lines; the caller shows
 // them. Names are the planet names of the current language.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,12 +22,17 @@ DashaDate DashaDateOf(const CurrentChart& chart);
 // before its first ":" and between its first and second ":", trimmed.
 std::pair<std::string, std::string> DashaNamesOfLine(const std::string& line);
 
-// The running vidasha: the first, from birth on, whose end date falls in
-// `currentYear` or later. Returns the two lines of the upper list (title and
-// "<dasha>:<vidasha>   :  DD:MM:YYYY" padded), or nullopt when the walk
+// The running vidasha on `today`: the first, from birth on, whose end date
+// (as shown) is today or later, comparing whole dates. Its index in
+// WalkDashaPeriods(..., DashaLevel::Vidasha), or nullopt when the walk
 // reaches the 100-year limit first.
+std::optional<std::size_t> RunningVidashaIndex(double moonLongitude, const DashaDate& birth,
+                                               const DashaDate& today);
+
+// The two lines of the upper list for the running vidasha (title and
+// "<dasha>:<vidasha>   :  DD:MM:YYYY" padded), or nullopt when none runs.
 std::optional<std::vector<std::string>> ShowRunningDasha(const NameTables& names, double moonLongitude,
-                                                         const DashaDate& birth, int currentYear);
+                                                         const DashaDate& birth, const DashaDate& today);
 
 // The lower list for the running line of the upper list: the title
 // "Vidasha" and one line per sub-period of that dasha and vidasha.
@@ -42,10 +48,12 @@ struct RunningDashaLists {
     bool found = false;
     bool bold = false;
 };
-RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChart& chart, int currentYear);
+RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChart& chart,
+                                      const DashaDate& today);
 
 // The dasha window's left list: the title, a line of two spaces, and one
-// line per vidasha from birth to the limit,
+// line per vidasha from birth to the limit (line i + 2 for vidasha i of the
+// walk),
 // "<dasha padded to 7> : <vidasha padded to 7> :  DD:MM:YYYY".
 std::vector<std::string> VidashaListLines(const NameTables& names, double moonLongitude,
                                           const DashaDate& birth);

@@ -67,7 +67,8 @@ AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& r
         }
     }
 
-    RunningDashaLists lists = RunningDashaContent(tables, chart, today.year);
+    RunningDashaLists lists =
+        RunningDashaContent(tables, chart, DashaDate{today.day, today.month, today.year});
     result.running = std::move(lists.list1);
     result.subPeriods = std::move(lists.list2);
     result.dashaFound = lists.found;

@@ -20,7 +20,7 @@ namespace orvik {
 class Database;
 struct NameTables;
 
-// A calendar date; the running dasha compares years only.
+// A calendar date: today's for the running dasha, which compares whole dates.
 struct Date {
     int day = 1;
     int month = 1;

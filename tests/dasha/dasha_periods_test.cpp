@@ -46,15 +46,35 @@ TEST(DateOfInstant, ThirtyDayMonthsAndCorrections) {
     const Case cases[] = {
         {2000.0 + (5 + 15.5 / 30) / 12, "15:05:2000"},  // plain
         {2000.0 + (0 + 15.5 / 30) / 12, "15:12:1999"},  // month 0 is December of the year before
-        {2000.0 + 1.0 / 12 + 0.001, "31:12:1999"},      // day 0 of month 1: 31 December before
         {2000.0 + (2 + 29.5 / 30) / 12, "01:03:2000"},  // past the 28th of February
         {2000.0 + (2 + 28.5 / 30) / 12, "28:02:2000"},  //
-        {2000.0 + 3.0 / 12 + 1e-6, "31:02:2000"},       // very start of month 3
-        {2000.0 + 1e-6, "31:11:1999"},                  // month 0 and day 0 together
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FormatDashaDate(DateOfInstant(c.instant)), c.text);
+    }
+}
+
+// A day that comes out 0 is the last day of the month before: 31 or 30 days,
+// and February's 28 or 29 by the leap years of the Gregorian calendar.
+TEST(DateOfInstant, DayZeroIsTheLastDayOfTheMonthBefore) {
+    struct Case {
+        int year, month;  // the instant falls at the very start of this month
+        const char* text;
+    };
+    const Case cases[] = {
+        {2000, 1, "31:12:1999"},                            // month 1: 31 December of the year before
+        {2027, 3, "28:02:2027"},                            // February of a common year
+        {2000, 3, "29:02:2000"},                            // ... of a leap year
+        {2024, 3, "29:02:2024"},  {1900, 3, "28:02:1900"},  // a century that is not a leap year
+        {2025, 5, "30:04:2025"},                            // the 30-day months
+        {2025, 7, "30:06:2025"},  {2025, 10, "30:09:2025"},
+        {2025, 12, "30:11:2025"}, {2025, 8, "31:07:2025"},  // 31-day months keep the 31st
+        {2000, 0, "30:11:1999"},                            // month 0 and day 0 together
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatDashaDate(DateOfInstant(c.year + c.month / 12.0 + 1e-6)), c.text);
     }
 }
 

@@ -19,21 +19,27 @@ CurrentChart ChartOf(double moon, int day, int month, int year) {
     return c;
 }
 
-TEST(RunningDasha, FirstVidashaWhoseEndDateFallsInThisYearOrLater) {
+// The running vidasha is the first whose end date is today or later, by the
+// whole date: the day before a period's end, the day itself and the day after.
+TEST(RunningDasha, FirstVidashaWhoseEndDateIsTodayOrLater) {
     const NameTables en = MakeNameTables(kEnglish);
     const CurrentChart chart = ChartOf(0.0, 1, 1, 2000);
     struct Case {
-        int year;
+        DashaDate today;
         const char* line;
     };
     const Case cases[] = {
-        {1990, "Ketu   :Ketu            :  27:05:2000"},  // born later: the birth vidasha
-        {2001, "Ketu   :Ven             :  27:07:2001"},  // ended in July, still this year
-        {2002, "Ketu   :Moon            :  03:07:2002"},  // Sun's date shows 2001
+        {{15, 3, 1990}, "Ketu   :Ketu            :  27:05:2000"},  // born later: the birth vidasha
+        {{26, 5, 2000}, "Ketu   :Ketu            :  27:05:2000"},  // the day before its end
+        {{27, 5, 2000}, "Ketu   :Ketu            :  27:05:2000"},  // the day it ends
+        {{28, 5, 2000}, "Ketu   :Ven             :  27:07:2001"},  // the day after: the next one
+        {{31, 12, 2000}, "Ketu   :Ven             :  27:07:2001"},
+        {{28, 7, 2001}, "Ketu   :Sun             :  03:12:2001"},  // ended in July: not running in July
+        {{2, 1, 2002}, "Ketu   :Moon            :  03:07:2002"},   // Sun's date shows 2001
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.year);
-        const RunningDashaLists lists = RunningDashaContent(en, chart, c.year);
+        SCOPED_TRACE(FormatDashaDate(c.today));
+        const RunningDashaLists lists = RunningDashaContent(en, chart, c.today);
         EXPECT_TRUE(lists.found);
         EXPECT_FALSE(lists.bold);
         ASSERT_EQ(lists.list1.size(), 2u);
@@ -44,7 +50,7 @@ TEST(RunningDasha, FirstVidashaWhoseEndDateFallsInThisYearOrLater) {
 
 TEST(RunningDasha, SubPeriodsOfTheRunningVidasha) {
     const NameTables en = MakeNameTables(kEnglish);
-    const RunningDashaLists lists = RunningDashaContent(en, ChartOf(0.0, 1, 1, 2000), 2002);
+    const RunningDashaLists lists = RunningDashaContent(en, ChartOf(0.0, 1, 1, 2000), {1, 1, 2002});
     ASSERT_EQ(lists.list2.size(), 10u);
     EXPECT_EQ(lists.list2[0], "Vidasha");
     EXPECT_EQ(lists.list2[1], "Ketu : Moon : Moon      : 21:12:2001");
@@ -54,7 +60,7 @@ TEST(RunningDasha, SubPeriodsOfTheRunningVidasha) {
 
 TEST(RunningDasha, HindiNamesPaddingAndTab) {
     const NameTables hi = MakeNameTables(kHindi);
-    const RunningDashaLists lists = RunningDashaContent(hi, ChartOf(0.0, 1, 1, 2000), 2002);
+    const RunningDashaLists lists = RunningDashaContent(hi, ChartOf(0.0, 1, 1, 2000), {1, 1, 2002});
     EXPECT_TRUE(lists.bold);
     ASSERT_EQ(lists.list1.size(), 2u);
     EXPECT_EQ(lists.list1[0], " Baaogya ivaMSaao<arI dSaa");
@@ -68,12 +74,12 @@ TEST(RunningDasha, HindiNamesPaddingAndTab) {
 TEST(RunningDasha, NoneForABirthMoreThanACenturyBack) {
     for (const char* lang : {kEnglish, kHindi}) {
         const NameTables names = MakeNameTables(lang);
-        const RunningDashaLists lists = RunningDashaContent(names, ChartOf(200.0, 10, 3, 1875), 2025);
+        const RunningDashaLists lists = RunningDashaContent(names, ChartOf(200.0, 10, 3, 1875), {1, 1, 2025});
         EXPECT_FALSE(lists.found);
         EXPECT_EQ(lists.list1, std::vector<std::string>{NoCurrentDashaText(names)});
         EXPECT_TRUE(lists.list2.empty());
     }
-    EXPECT_FALSE(ShowRunningDasha(MakeNameTables(kEnglish), 200.0, {10, 3, 1875}, 2025).has_value());
+    EXPECT_FALSE(ShowRunningDasha(MakeNameTables(kEnglish), 200.0, {10, 3, 1875}, {1, 1, 2025}).has_value());
 }
 
 TEST(DashaWindowLists, VidashaLinesFromBirthToTheLimit) {
