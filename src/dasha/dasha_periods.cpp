@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "chart/ephemeris.h"
 #include "zodiac/kp_lords.h"
 
 namespace orvik {
@@ -96,16 +97,9 @@ DashaDate DateOfInstant(double instant) {
             m = 12;
             y -= 1;
         }
-        d = DaysInMonth(m, y);
+        d = DaysInMonth(y, m);
     }
     return {d, m, y};
-}
-
-int DaysInMonth(int month, int year) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
 bool DateBefore(const DashaDate& a, const DashaDate& b) {

@@ -60,9 +60,6 @@ std::vector<DashaPeriod> SubPeriodsOf(double moonLongitude, const DashaDate& bir
 // month before: the 31st, 30th, or 28th or 29th of February).
 DashaDate DateOfInstant(double instant);
 
-// The days of a month of the Gregorian calendar (February 29 in leap years).
-int DaysInMonth(int month, int year);
-
 // Orders dates by year, then month, then day.
 bool DateBefore(const DashaDate& a, const DashaDate& b);
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr quint32 kList1Back = 0x00C8D2FF;  // light pink
 constexpr quint32 kList2Back = 0x00C0FFFF;  // light yellow
+constexpr quint32 kRunning = 0x000000FF;    // red: the vidasha running today
 constexpr int kListHeight = 409;            // 6135 twips
 
 const char* const kDescription =
@@ -161,6 +162,20 @@ void FrmDasha::FillDasha() {
     if (state_.chart.computed)
         lines_ = VidashaListLines(state_.tables, state_.chart.lon[2], DashaDateOf(state_.chart));
     for (const std::string& line : lines_) list1_->addItem(DisplayText(line, lang));
+
+    runningLine_ = -1;
+    if (!state_.chart.computed) return;
+    const Date today = state_.TodayDate();
+    if (const auto running = RunningVidashaIndex(state_.chart.lon[2], DashaDateOf(state_.chart),
+                                                 DashaDate{today.day, today.month, today.year})) {
+        runningLine_ = static_cast<int>(*running) + 2;
+        if (QListWidgetItem* item = list1_->item(runningLine_)) {
+            QFont bold = list1_->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setForeground(VbColour(kRunning));
+        }
+    }
 }
 
 void FrmDasha::FillVidasha(int index) {
@@ -201,5 +216,9 @@ void FrmDasha::Back() {
     close();
     state_.ShowMainWindow();
 }
+
+void FrmDasha::reject() { Back(); }
+
+void FrmDasha::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
 
 }  // namespace orvik

@@ -3,7 +3,7 @@
 // to the 100-year limit in the left list (`List1`), and the sub-periods of
 // the chosen vidasha in the right list (`List2`), hidden until a vidasha is
 // chosen. The lines come from the dasha walk (dasha/running_dasha.h); the
-// window only shows them.
+// window only shows them, the vidasha running today in bold red.
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -47,6 +47,16 @@ public:
     // Closes the window and shows the main window.
     void Back();
 
+    // The left list's line of the vidasha running today (bold, red), or -1
+    // when none runs.
+    int runningLine() const { return runningLine_; }
+
+protected:
+    // Escape acts as Back: the window offers no other way out.
+    void reject() override;
+    // Closing just closes (not through reject(), which is Back here).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // `dasha`: fills the left list. `vidasha`: fills the right list for the
     // chosen line of the left list.
@@ -62,6 +72,7 @@ private:
     QPushButton* cmdPrintPdf_;
     QPushButton* cmdBack_;
     std::vector<std::string> lines_;
+    int runningLine_ = -1;
 };
 
 }  // namespace orvik

@@ -119,17 +119,45 @@ TEST(DashaWindowLines, ChoosesTheFirstLineOfAPlanetsDasha) {
     EXPECT_EQ(w->list1()->currentRow(), static_cast<int>(expected));
 }
 
-TEST(DashaWindowLines, BackClosesAndShowsTheMainWindow) {
+// Back, and Escape acting as Back, close the window and show the main window
+// once; closing the window otherwise shows nothing.
+TEST(DashaWindowLines, BackAndEscapeCloseAndShowTheMainWindow) {
+    for (const char* way : {"Back", "Escape", "close"}) {
+        SCOPED_TRACE(way);
+        AcceptedChart f("english");
+        auto* w = f.Open<FrmDasha>(window::Dasha);
+        ASSERT_NE(w, nullptr);
+        auto* back = w->findChild<QPushButton*>("cmdBack");
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->text(), "&Back");
+        if (std::string(way) == "Back") {
+            QTest::mouseClick(back, Qt::LeftButton);
+        } else if (std::string(way) == "Escape") {
+            QTest::keyClick(w, Qt::Key_Escape);
+        } else {
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(f.mainWindowShown, std::string(way) == "close" ? 0 : 1);
+        EXPECT_EQ(f.state.OpenedWindow(window::Dasha), nullptr);
+    }
+}
+
+// The vidasha running on the fixture's today (1 June 2024) is marked bold and
+// red; it is the line of the main window's running dasha.
+TEST(DashaWindowLines, MarksTheRunningVidasha) {
     AcceptedChart f("english");
     auto* w = f.Open<FrmDasha>(window::Dasha);
     ASSERT_NE(w, nullptr);
-    auto* back = w->findChild<QPushButton*>("cmdBack");
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->text(), "&Back");
-    QTest::mouseClick(back, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f.mainWindowShown, 1);
-    EXPECT_EQ(f.state.OpenedWindow(window::Dasha), nullptr);
+    const int running = w->runningLine();
+    ASSERT_GE(running, 2);
+    const auto names = DashaNamesOfLine(w->vidashaLines()[static_cast<std::size_t>(running)]);
+    EXPECT_EQ(DashaNamesOfLine(f.state.runningDasha.at(1)), names);
+    for (int i = 2; i < w->list1()->count(); ++i) {
+        const QListWidgetItem* item = w->list1()->item(i);
+        EXPECT_EQ(item->font().bold(), i == running) << i;
+        EXPECT_EQ(item->foreground().color() == VbColour(0x000000FFu), i == running) << i;
+    }
 }
 
 }  // namespace
