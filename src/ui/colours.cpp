@@ -3,10 +3,22 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 
 namespace orvik {
+
+QPushButton* MakeColourButton(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
+            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
+            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
+    return button;
+}
 
 QColor VbColour(quint32 bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));

@@ -1,10 +1,12 @@
 #include "ui/store/notes_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +20,52 @@
 #include "ui/printing.h"
 
 namespace orvik {
+
+namespace {
+
+const char* const kAskSaveNotes = "The notes have changed. Save them?";
+
+// A word longer than this makes the box break lines anywhere: breaking at
+// word boundaries first takes minutes over a word of a megabyte.
+constexpr qsizetype kLongestWordWrapped = 1000;
+
+bool HasLongWord(const QString& text) {
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWordWrapped) return true;
+    }
+    return false;
+}
+
+// The notes box: lines break at word boundaries, or anywhere once the text
+// holds a word too long to break well (set before a paste lays it out).
+class NotesBox : public QPlainTextEdit {
+public:
+    explicit NotesBox(QWidget* parent) : QPlainTextEdit(parent) {
+        ChooseWrap(QString());
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { ChooseWrap(toPlainText()); });
+    }
+    void setText(const QString& text) {
+        ChooseWrap(text);
+        setPlainText(text);
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source && source->hasText() && HasLongWord(source->text())) ChooseWrap(source->text());
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    void ChooseWrap(const QString& text) {
+        const auto mode =
+            HasLongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (wordWrapMode() != mode) setWordWrapMode(mode);
+    }
+};
+
+}  // namespace
 
 FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName(QStringLiteral("frmNotes"));
@@ -41,7 +89,7 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     heading_->setAlignment(Qt::AlignHCenter);
     layout->addWidget(heading_);
 
-    text_ = new QPlainTextEdit(central);
+    text_ = new NotesBox(central);
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetTextBoxFont(text_, lang);
@@ -49,10 +97,8 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    save_ = new QPushButton(QStringLiteral("&Save"), central);
-    save_->setObjectName(QStringLiteral("cmdsave"));
-    back_ = new QPushButton(QStringLiteral("&Back"), central);
-    back_->setObjectName(QStringLiteral("cmdexit"));
+    save_ = MakeColourButton(QStringLiteral("&Save"), QStringLiteral("cmdsave"), central);
+    back_ = MakeColourButton(QStringLiteral("&Back"), QStringLiteral("cmdexit"), central);
     for (QPushButton* b : {save_, back_}) {
         b->setMinimumWidth(96);
         buttons->addWidget(b);
@@ -77,7 +123,7 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     // Loading: the request of the main window's key, its notes, the menu colour.
     key_ = KeyOf(state_.CurrentRequest());
     if (state_.db) stored_ = LoadNotes(*state_.db, key_);
-    text_->setPlainText(stored_.value_or(QString()));
+    static_cast<NotesBox*>(text_)->setText(stored_.value_or(QString()));
     SetMenuColour(bar);
 
     resize(560, 420);
@@ -89,6 +135,18 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
 }
 
 FrmNotes::~FrmNotes() = default;
+
+bool FrmNotes::hasUnsavedChanges() const {
+    const QString text = text_->toPlainText();
+    return stored_ && text != *stored_ && !text.trimmed().isEmpty();
+}
+
+void FrmNotes::closeEvent(QCloseEvent* event) {
+    if (hasUnsavedChanges() && state_.dialogs &&
+        state_.Ask().Confirm(this, QString::fromLatin1(kAskSaveNotes)))
+        Save();
+    QMainWindow::closeEvent(event);
+}
 
 void FrmNotes::Save() {
     const QString text = text_->toPlainText();

@@ -33,7 +33,15 @@ public:
     // the user is told to store the chart first and nothing is written.
     void Save();
     bool Print(PrintTarget target = PrintTarget::Printer);
+    // Closes the window; closing with unsaved changes asks whether to save them.
     void Back();
+
+    // The box differs from the stored notes and is not blank (a blank box is
+    // never saved). Only a stored request has notes to change.
+    bool hasUnsavedChanges() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     AppState& state_;

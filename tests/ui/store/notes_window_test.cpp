@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include "store/notes.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
+#include "ui/colours.h"
 #include "ui/scripted_dialogs.h"
 
 namespace orvik {
@@ -85,6 +87,10 @@ TEST_F(NotesWindowTest, NotesOfAnyLengthAndScriptSurviveARoundTrip) {
         EXPECT_EQ(w->objectName(), "frmNotes");
         EXPECT_EQ(w->windowTitle(), "Notes on Chart");
         EXPECT_TRUE(w->hasRequest());
+        for (const char* button : {"cmdsave", "cmdexit"})  // colour buttons, as in every window
+            EXPECT_TRUE(
+                w->findChild<QPushButton*>(button)->styleSheet().contains(VbColour(kMenuColour).name()))
+                << button;
         EXPECT_TRUE(Box(w.get())->toPlainText().isEmpty()) << "notes never saved show an empty box";
         Box(w.get())->setPlainText(text);
         ClickSave(w.get());
@@ -160,6 +166,65 @@ TEST_F(NotesWindowTest, PrintAndBack) {
                                           "\u0936\u0928\u093f \u0935\u0915\u094d\u0930\u0940 \u0939\u0948"));
         shown->grab().save(QString::fromLocal8Bit(shots) + "/frmNotes.png");
     }
+}
+
+// Leaving the window, by Back or by closing it, asks to save notes that
+// differ from the stored ones; Yes saves them, No leaves the stored notes.
+TEST_F(NotesWindowTest, LeavingWithUnsavedChangesAsksToSaveThem) {
+    struct Case {
+        const char* name;
+        const char* text;  // typed into the box; nullptr: left as loaded
+        bool saveFirst;    // Save before leaving
+        bool byClose;      // closed instead of Back
+        bool answer;
+        bool asked;
+        const char* stored;  // the notes afterwards
+    };
+    const Case cases[] = {
+        {"unchanged", nullptr, false, false, true, false, "old"},
+        {"changed, Yes", "new", false, false, true, true, "new"},
+        {"changed, No", "new", false, false, false, true, "old"},
+        {"changed, closed, Yes", "new", false, true, true, true, "new"},
+        {"changed, closed, No", "new", false, true, false, true, "old"},
+        {"blank is never saved", "   ", false, false, true, false, "old"},
+        {"saved already", "new", true, false, true, false, "new"},
+    };
+    ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(SaveNotes(*state.db, KeyOf(fields), "old"), SaveNotesResult::Saved);
+        dialogs.ClearCalls();
+        auto w = Open();
+        if (c.text) Box(w.get())->setPlainText(c.text);
+        if (c.saveFirst) ClickSave(w.get());
+        dialogs.ClearCalls();
+        dialogs.QueueConfirm(c.answer);
+        if (c.byClose) {
+            w->close();
+        } else {
+            QTest::mouseClick(w->findChild<QPushButton*>("cmdexit"), Qt::LeftButton);
+        }
+        EXPECT_FALSE(w->isVisible());
+        const auto asked = dialogs.CallsOf(DialogCall::Kind::Confirm);
+        ASSERT_EQ(asked.size(), c.asked ? 1u : 0u);
+        if (c.asked) EXPECT_EQ(asked[0].text, "The notes have changed. Save them?");
+        EXPECT_EQ(LoadNotes(*state.db, KeyOf(fields)), QString(c.stored));
+        dialogs = ScriptedDialogs();
+    }
+}
+
+// A word of 300,000 letters without a space is laid out and shown in
+// moments (breaking at word boundaries first would take many seconds).
+TEST_F(NotesWindowTest, AVeryLongWordDoesNotFreezeTheBox) {
+    ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
+    ASSERT_EQ(SaveNotes(*state.db, KeyOf(fields), QString(300000, QLatin1Char('x'))), SaveNotesResult::Saved);
+    QElapsedTimer timer;
+    timer.start();
+    auto w = Open();
+    QApplication::processEvents();
+    w->grab();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(Box(w.get())->toPlainText().size(), 300000);
 }
 
 }  // namespace
