@@ -119,6 +119,8 @@ FrmSignify::FrmSignify(AppState& state, QWidget* parent, const WindowArgs& args)
     ColourGridRows(fgd2_, QStringLiteral("&H00C8D2FF"), QStringLiteral("&H00C0FFFF"));
     ColourGridRows(fgd1_, QStringLiteral("&H00C0FFFF"), QStringLiteral("&H00B6F5BC"));
     Highlight();
+    // The house grid's header row holds nothing: it is not shown.
+    fgd2_->setRowHidden(0, true);
     FitGrid(fgd1_);
     FitGrid(fgd2_);
     // Maximised; where no window manager maximises it, as large as the screen.
@@ -171,15 +173,14 @@ void FrmSignify::BuildControls() {
     layout->setSpacing(4);
     layout->addWidget(lblTitle_);
     layout->addWidget(label1);
-    layout->addWidget(fgd1_, 0, Qt::AlignLeft);
+    layout->addWidget(fgd1_, kPlanetGridRows);
     layout->addWidget(label4);
     layout->addSpacing(6);
     layout->addWidget(label2);
-    layout->addWidget(fgd2_, 0, Qt::AlignLeft);
+    layout->addWidget(fgd2_, kHouseGridRows - 1);
     layout->addWidget(label5);
     layout->addSpacing(6);
     for (QLabel* l : {label6_, label8_, label9_, label7_}) layout->addWidget(l);
-    layout->addStretch(1);
 
     connect(fgd1_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenDasha(row); });
 }
@@ -269,10 +270,13 @@ void FrmSignify::FillNodeLines() {
     SetLabelText(label6_, nodes.signLine, lang);
     SetTextColour(label6_, VbColour(kDarkOrange));
 
+    // In English the aspect lines are coloured and bold; in Hindi they keep
+    // the label's own colour and weight.
+    const QColor plain = QLabel().palette().color(QPalette::WindowText);
     auto aspectLine = [&](QLabel* label, const std::string& text, bool show, quint32 colour) {
         SetLabelFont(label, lang);
         label->setText(DisplayText(text, lang));
-        SetTextColour(label, VbColour(colour));
+        SetTextColour(label, lang.isHindi() ? plain : VbColour(colour));
         if (!lang.isHindi()) {
             QFont bold = label->font();
             bold.setBold(true);
@@ -331,6 +335,8 @@ void FrmSignify::Highlight() {
     }
 }
 
+// A grid is at least as large as its contents and shares out the room the
+// maximised window gives it: its columns widen and its rows grow to fill it.
 void FrmSignify::FitGrid(QTableWidget* grid) {
     grid->resizeRowsToContents();
     if (grid == fgd2_) {
@@ -342,8 +348,14 @@ void FrmSignify::FitGrid(QTableWidget* grid) {
     int width = 2 * grid->frameWidth();
     for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
     int height = 2 * grid->frameWidth();
-    for (int r = 0; r < grid->rowCount(); ++r) height += grid->rowHeight(r);
-    grid->setFixedSize(width, height);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (!grid->isRowHidden(r)) height += grid->rowHeight(r);
+    grid->setMinimumSize(width, height);
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->horizontalHeader()->setMinimumSectionSize(1);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void FrmSignify::Predict(int index) {

@@ -95,6 +95,13 @@ TEST_P(SignifyWindow, GridsAndNodeLinesShowTheComputation) {
     EXPECT_EQ(fgd2->rowCount(), 13);
     EXPECT_GE(fgd2->columnCount(), 15);
     for (int col = 0; col < fgd2->columnCount(); ++col) EXPECT_EQ(CellText(fgd2, 0, col), "");
+    EXPECT_TRUE(fgd2->isRowHidden(0)) << "no empty header row is shown";
+    // Both grids take the width of the window, also on a screen wider than
+    // their contents.
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(1800, 1000);
+    QApplication::processEvents();
+    for (const QTableWidget* grid : {fgd1, fgd2}) EXPECT_GT(grid->width(), w->width() * 9 / 10);
     for (int h = 1; h <= 12; ++h) {
         SCOPED_TRACE(h);
         const HouseSignificators& s = houses[h - 1];
@@ -126,6 +133,11 @@ TEST_P(SignifyWindow, GridsAndNodeLinesShowTheComputation) {
     EXPECT_EQ(label8->text(), f.Shown(nodes.aspectOnRahuLine));
     EXPECT_EQ(label9->text(), f.Shown(nodes.aspectOnKetuLine));
     EXPECT_EQ(label8->font().bold(), !hindi);
+    EXPECT_EQ(label9->font().bold(), !hindi);
+    // Blue and dark orange in English; the label's own colour in Hindi.
+    const QColor plain = QLabel().palette().color(QPalette::WindowText);
+    EXPECT_EQ(label8->palette().color(QPalette::WindowText), hindi ? plain : VbColour(0x00FF0000u));
+    EXPECT_EQ(label9->palette().color(QPalette::WindowText), hindi ? plain : VbColour(0x000040BFu));
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, SignifyWindow,
