@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "engine/values.h"
 #include "store/database.h"
 #include "zodiac/kp_lords.h"
 #include "zodiac/lookups.h"
@@ -12,13 +13,6 @@
 namespace orvik {
 
 namespace {
-
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 // The last row whose pname equals the trimmed name, or null.
 const PlanetRow* FindPlanet(const std::vector<PlanetRow>& planets, std::string_view name) {

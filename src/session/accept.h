@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/current_chart.h"
+#include "engine/date.h"
 #include "kp/significators.h"
 #include "store/chart_request.h"
 
@@ -19,13 +20,6 @@ namespace orvik {
 
 class Database;
 struct NameTables;
-
-// A calendar date; the running dasha compares years only.
-struct Date {
-    int day = 1;
-    int month = 1;
-    int year = 2000;
-};
 
 // Today's date from the system clock (local time).
 Date Today();
