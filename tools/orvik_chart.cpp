@@ -19,20 +19,22 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "chart/chart_tables.h"
 #include "chart/ephemeris.h"
 #include "kp/significators.h"
 #include "session/accept.h"
+#include "store/chart_rows.h"
 #include "store/database.h"
 #include "store/requests.h"
 #include "vedic/ashtakavarga.h"
+#include "vedic/ashtakoota.h"
+#include "vedic/match.h"
 #include "vedic/vargas.h"
 #include "western/aspects.h"
 #include "western/directions.h"
-#include "vedic/ashtakoota.h"
-#include "vedic/match.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -852,6 +854,36 @@ int MatchMain(const QStringList& args) {
     return 0;
 }
 
+// The rows of a table, one object per row with a member per column of its
+// map, in the map's order. Names go through `name`; a glyph character is
+// printed as it is stored.
+template <typename Row>
+std::string TableJson(const std::vector<Row>& rows, const ColumnMap<Row>& columns, const NameQuote& name) {
+    std::vector<Object> objects;
+    for (const Row& row : rows) {
+        Object o;
+        for (const Column<Row>& column : columns) {
+            std::visit(
+                [&](const auto& field) {
+                    using F = std::decay_t<decltype(field)>;
+                    if constexpr (std::is_same_v<F, std::string Row::*>) {
+                        o.Add(column.name,
+                              column.kept == Kept::AsGlyph ? Quote(row.*field) : name(row.*field));
+                    } else if constexpr (std::is_same_v<F, bool Row::*>) {
+                        o.Add(column.name, Bool(row.*field));
+                    } else if constexpr (std::is_same_v<F, typename Column<Row>::Custom>) {
+                        o.Add(column.name, Quote(field.write(row).toString().toStdString()));
+                    } else {
+                        o.Add(column.name, Number(row.*field));
+                    }
+                },
+                column.field);
+        }
+        objects.push_back(std::move(o));
+    }
+    return Rows(objects, 2);
+}
+
 int Main(const QStringList& arguments) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("ephemeris")) return RunEphemeris(arguments);
     if (arguments.size() > 1 && arguments[1] == QLatin1String("match")) return MatchMain(arguments);
@@ -979,49 +1011,6 @@ int Main(const QStringList& arguments) {
         .Add("saturnPert", Array(sat))
         .Add("secondSlot", Number(static_cast<int>(chart.secondSlot)));
 
-    std::vector<Object> houses;
-    for (const HouseRow& h : ReadHouseRows(*db)) {
-        Object o;
-        o.Add("hnumber", Number(h.hnumber))
-            .Add("hsign", name(h.hsign))
-            .Add("hdeg", Number(h.hdeg))
-            .Add("hmin", Number(h.hmin))
-            .Add("hstarname", name(h.hstarname))
-            .Add("hstarlord", name(h.hstarlord))
-            .Add("hsublord", name(h.hsublord));
-        houses.push_back(std::move(o));
-    }
-    std::vector<Object> planets;
-    for (const PlanetRow& p : ReadPlanetRows(*db)) {
-        Object o;
-        o.Add("pname", name(p.pname))
-            .Add("pnumber", Number(p.pnumber))
-            .Add("psign", name(p.psign))
-            .Add("psymbol", Quote(p.psymbol))
-            .Add("retro", Bool(p.retro))
-            .Add("pdeg", Number(p.pdeg))
-            .Add("pmin", Number(p.pmin))
-            .Add("starname", name(p.starname))
-            .Add("starlord", name(p.starlord))
-            .Add("sublord", name(p.sublord))
-            .Add("subsub", name(p.subsub))
-            .Add("phouse", Number(p.phouse));
-        planets.push_back(std::move(o));
-    }
-    std::vector<Object> signify;
-    for (const SignifyRow& s : ReadSignifyRows(*db)) {
-        Object o;
-        o.Add("planet", name(s.planet))
-            .Add("pstarhouse", Number(s.pstarhouse))
-            .Add("planethouse", Number(s.planethouse))
-            .Add("pstarrasi1", Number(s.pstarrasi1))
-            .Add("pstarrasi2", Number(s.pstarrasi2))
-            .Add("prasi1", Number(s.prasi1))
-            .Add("prasi2", Number(s.prasi2))
-            .Add("drishti1", Number(s.drishti1))
-            .Add("drishti2", Number(s.drishti2));
-        signify.push_back(std::move(o));
-    }
     const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
     Object markers;
     markers.Add("mars", pair(result.markers.mars))
@@ -1035,9 +1024,9 @@ int Main(const QStringList& arguments) {
     Object top;
     top.Add("request", req.Text(2))
         .Add("chart", ch.Text(2))
-        .Add("house", Rows(houses, 2))
-        .Add("planet", Rows(planets, 2))
-        .Add("psignify", Rows(signify, 2))
+        .Add("house", TableJson(ReadHouseRows(*db), HouseColumns(), name))
+        .Add("planet", TableJson(ReadPlanetRows(*db), PlanetColumns(), name))
+        .Add("psignify", TableJson(ReadSignifyRows(*db), SignifyColumns(), name))
         .Add("markers", markers.Text(2))
         .Add("dasha", dasha.Text(2))
         .Add("saptavarga", SaptavargaJson(chart))

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_rows.h"
 #include "chart/current_chart.h"
 #include "chart/placement.h"
+#include "store/chart_rows.h"
 
 namespace orvik {
 

@@ -1,8 +1,5 @@
 #include "kp/ruling_planets.h"
 
-#include <QSqlQuery>
-#include <QVariant>
-
 #include "engine/values.h"
 #include "store/database.h"
 #include "zodiac/kp_lords.h"
@@ -24,18 +21,10 @@ const PlanetRow* FindPlanet(const std::vector<PlanetRow>& planets, std::string_v
     return found;
 }
 
+// The planet rows in stored order (none when the read fails).
 std::vector<PlanetRow> ReadLordColumns(Database& db) {
     std::vector<PlanetRow> rows;
-    QSqlQuery q(db.connection());
-    if (!q.exec(QStringLiteral("select pname, starlord, sublord, retro from planet"))) return rows;
-    while (q.next()) {
-        PlanetRow r;
-        r.pname = q.value(0).toString().toStdString();
-        r.starlord = q.value(1).toString().toStdString();
-        r.sublord = q.value(2).toString().toStdString();
-        r.retro = q.value(3).toBool();
-        rows.push_back(std::move(r));
-    }
+    if (!SelectRows(db, PlanetColumns(), "FROM planet", rows)) rows.clear();
     return rows;
 }
 

@@ -10,33 +10,28 @@
 #include <utility>
 #include <vector>
 
+#include "store/chart_rows.h"
+#include "store/requests.h"
+
 namespace orvik {
 
 namespace {
 
 struct RequiredTable {
     const char* name;
-    std::vector<const char*> columns;
+    QStringList columns;
 };
 
-// The tables and columns the program relies on. A file without them is not
-// one of ours (or comes from an older layout) and is refused at open.
+// The tables and columns the program relies on, from the column maps of the
+// tables it reads and writes. A file without them is not one of ours (or
+// comes from an older layout) and is refused at open.
 const std::vector<RequiredTable>& RequiredTables() {
     static const std::vector<RequiredTable> tables = {
-        {"usersdata", {"fname",   "lname",       "dd",          "mm",        "yy",           "hh",
-                       "min",     "ampm",        "daylight",    "kpnumber",  "charttype",    "eminent",
-                       "country", "State",       "Place",       "gmtoffset", "LongitudeDeg", "LongitudeMin",
-                       "longew",  "latitudedeg", "latitudemin", "latns",     "notes"}},
-        {"place",
-         {"country", "State", "Place", "gmtoffset", "LongitudeDeg", "LongitudeMin", "longew", "latitudedeg",
-          "latitudemin", "latns"}},
-        {"house", {"hnumber", "hsign", "hdeg", "hmin", "hstarname", "hstarlord", "hsublord"}},
-        {"planet",
-         {"pname", "pnumber", "psign", "psymbol", "retro", "pdeg", "pmin", "starname", "starlord", "sublord",
-          "subsub", "phouse"}},
-        {"psignify",
-         {"planet", "pstarhouse", "planethouse", "pstarrasi1", "pstarrasi2", "prasi1", "prasi2", "drishti1",
-          "drishti2"}},
+        {"usersdata", ColumnNames(UsersdataColumns())},
+        {"place", ColumnNames(PlaceColumns())},
+        {"house", ColumnNames(HouseColumns())},
+        {"planet", ColumnNames(PlanetColumns())},
+        {"psignify", ColumnNames(SignifyColumns())},
         {"login", {"username", "password"}},
         {"links1", {}},
     };
@@ -124,10 +119,12 @@ bool Database::CheckTables(QString* error) const {
             SetError(error, notOurs.arg(path_, QStringLiteral("table %1 is missing.").arg(tableName)));
             return false;
         }
-        for (const char* column : table.columns) {
-            if (!ColumnName(tableName, QString::fromLatin1(column))) {
-                SetError(error, notOurs.arg(path_, QStringLiteral("column %1 of table %2 is missing.")
-                                                       .arg(QString::fromLatin1(column), tableName)));
+        for (const QString& column : table.columns) {
+            if (!ColumnName(tableName, column)) {
+                SetError(
+                    error,
+                    notOurs.arg(path_,
+                                QStringLiteral("column %1 of table %2 is missing.").arg(column, tableName)));
                 return false;
             }
         }

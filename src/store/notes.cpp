@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "store/scramble.h"
+#include "store/requests.h"
 
 namespace orvik {
 
@@ -11,24 +11,16 @@ namespace {
 
 // The rowid of the first stored request with the key; an invalid value when none.
 QVariant FindRow(Database& db, const RequestKey& key, QString* notes) {
-    for (const std::string* field : {&key.day, &key.month, &key.year, &key.hour, &key.minute, &key.name}) {
-        if (!CanScramble(*field)) return QVariant();
-    }
+    if (!KeyFits(key)) return QVariant();
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT rowid, notes FROM usersdata WHERE dd = ? AND mm = ? AND yy = ? AND hh = ? AND min = ? "
-        "AND Place = ? AND fname = ? ORDER BY rowid LIMIT 1"));
-    query.addBindValue(ScrambledBytes(key.day));
-    query.addBindValue(ScrambledBytes(key.month));
-    query.addBindValue(ScrambledBytes(key.year));
-    query.addBindValue(ScrambledBytes(key.hour));
-    query.addBindValue(ScrambledBytes(key.minute));
-    query.addBindValue(QString::fromStdString(key.place));
-    query.addBindValue(ScrambledBytes(key.name));
+    query.prepare(QStringLiteral("SELECT rowid, notes FROM usersdata WHERE %1 ORDER BY rowid LIMIT 1")
+                      .arg(KeyCondition()));
+    BindRow(query, KeyColumns(), key);
     if (!query.exec() || !query.next()) return QVariant();
-    if (notes != nullptr) *notes = query.value(1).isNull() ? QString() : query.value(1).toString();
-    return query.value(0);
+    const QVariant stored = query.value(QStringLiteral("notes"));
+    if (notes != nullptr) *notes = stored.isNull() ? QString() : stored.toString();
+    return query.value(QStringLiteral("rowid"));
 }
 
 }  // namespace
@@ -44,9 +36,9 @@ SaveNotesResult SaveNotes(Database& db, const RequestKey& key, const QString& te
     const QVariant rowid = FindRow(db, key, nullptr);
     if (!rowid.isValid()) return SaveNotesResult::NoRequest;
     QSqlQuery query(db.connection());
-    query.prepare(QStringLiteral("UPDATE usersdata SET notes = ? WHERE rowid = ?"));
-    query.addBindValue(text);
-    query.addBindValue(rowid);
+    query.prepare(QStringLiteral("UPDATE usersdata SET notes = :notes WHERE rowid = :rowid"));
+    query.bindValue(QStringLiteral(":notes"), text);
+    query.bindValue(QStringLiteral(":rowid"), rowid);
     return query.exec() && query.numRowsAffected() == 1 ? SaveNotesResult::Saved : SaveNotesResult::Failed;
 }
 

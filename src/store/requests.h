@@ -12,6 +12,7 @@
 
 #include "engine/chart_state.h"
 #include "store/chart_request.h"
+#include "store/columns.h"
 #include "store/database.h"
 
 namespace orvik {
@@ -45,6 +46,22 @@ struct RequestKey {
     std::string name;
 };
 RequestKey KeyOf(const ChartRequest& request);
+
+// The columns of table `place` and the request fields they fill (the place
+// data of a request).
+const ColumnMap<ChartRequest>& PlaceColumns();
+// The columns of table `usersdata`: the request's own, its place data as in
+// PlaceColumns, and the notes (store/notes.h), which a new request stores
+// empty.
+const ColumnMap<ChartRequest>& UsersdataColumns();
+// The columns of `usersdata` that hold the key, and the condition that finds
+// the rows of a key: "dd = :dd AND ... AND fname = :fname", its values bound
+// with BindRow(query, KeyColumns(), key).
+const ColumnMap<RequestKey>& KeyColumns();
+QString KeyCondition();
+// False when a field of the key is too long to be scrambled: no stored
+// request can have that key.
+bool KeyFits(const RequestKey& key);
 
 // A time-zone offset text of the place master ("+5:30", "-10:00") split into
 // what the main window shows: sign and hours ("+5"), minutes ("30"), and the

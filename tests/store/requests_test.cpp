@@ -228,13 +228,15 @@ TEST_F(StoreTest, TooLongToScrambleWritesNothing) {
 }
 
 TEST_F(StoreTest, RequestWhosePlaceLeftTheMasterLoadsItsOwnPlaceData) {
+    // Every place field differs from the others and from the request it is
+    // loaded over, so a column read into the wrong field shows.
     ChartRequest r = Request("Ravi");
     r.place = "Old Village";
     r.state = "";
     r.country = "India";
     r.longDeg = "77";
     r.longMin = "5";
-    r.ew = "E";
+    r.ew = "W";
     r.latDeg = "28";
     r.latMin = "40";
     r.ns = "N";
@@ -247,7 +249,11 @@ TEST_F(StoreTest, RequestWhosePlaceLeftTheMasterLoadsItsOwnPlaceData) {
     EXPECT_EQ(loaded.country, "India");
     EXPECT_EQ(loaded.state, "");
     EXPECT_EQ(loaded.longDeg, "77");
+    EXPECT_EQ(loaded.longMin, "5");
+    EXPECT_EQ(loaded.ew, "W");
+    EXPECT_EQ(loaded.latDeg, "28");
     EXPECT_EQ(loaded.latMin, "40");
+    EXPECT_EQ(loaded.ns, "N");
     EXPECT_EQ(loaded.gmtOffset, "+5:30");
     EXPECT_FLOAT_EQ(loaded.zone, 5.5f);
 }

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_rows.h"
 #include "store/chart_request.h"
+#include "store/chart_rows.h"
 #include "ui/window_registry.h"
 
 class QAction;
