@@ -258,6 +258,22 @@ TEST_F(StoreTest, RequestWhosePlaceLeftTheMasterLoadsItsOwnPlaceData) {
     EXPECT_FLOAT_EQ(loaded.zone, 5.5f);
 }
 
+TEST_F(StoreTest, NumbersAreStoredAsTheChartReadsThem) {
+    // The chart reads "7.8e1" as 78; the stored request keeps the same number.
+    ChartRequest r = Request("Exponent");
+    r.place = "Nowhere Yet";
+    r.day = "1e1";
+    r.longDeg = "7.8e1";
+    r.latMin = " 4.5x";
+    ASSERT_EQ(StoreRequest(*db, r), StoreResult::Stored);
+
+    ChartRequest loaded;
+    ASSERT_TRUE(LoadRequest(*db, QStringLiteral("Exponent"), ChartType::Birth, loaded));
+    EXPECT_EQ(loaded.day, "10");
+    EXPECT_EQ(loaded.longDeg, "78");
+    EXPECT_EQ(loaded.latMin, "4.5");
+}
+
 TEST_F(StoreTest, LoadingClearsFlagsAndPrefersTheListedChartType) {
     ChartRequest birth = Request("Meera");
     ASSERT_EQ(StoreRequest(*db, birth), StoreResult::Stored);
