@@ -221,20 +221,6 @@ QFont Bold(QFont font) {
 // ---------------------------------------------------------------------------
 // Exaltation marks and the planet row layout
 
-int ExaltationSign(int planetId) {
-    // Sun Aries, Moon Taurus, Mars Capricorn, Mercury Virgo, Jupiter Cancer,
-    // Venus Pisces, Saturn Libra, Rahu Gemini, Ketu Sagittarius.
-    static constexpr int kExalted[10] = {0, 1, 2, 10, 6, 4, 12, 7, 3, 9};
-    return planetId >= 1 && planetId <= 9 ? kExalted[planetId] : 0;
-}
-
-int DebilitationSign(int planetId) {
-    const int exalted = ExaltationSign(planetId);
-    if (exalted == 0) return 0;
-    const int seventh = exalted + 6;
-    return seventh > 12 ? seventh - 12 : seventh;
-}
-
 std::string ExaltationMark(int planetId, int signId) {
     if (signId == 0) return {};
     if (signId == ExaltationSign(planetId)) return "^";
