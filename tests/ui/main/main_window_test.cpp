@@ -269,6 +269,24 @@ TEST_F(MainWindowTest, CommandStatesAfterAccept) {
     EXPECT_EQ(state->chart.kpNumber, 17);
 }
 
+// A command name the window does not have is reported, not passed over: the
+// shared test main fails any test that runs into such a report.
+TEST_F(MainWindowTest, UnknownCommandNameIsReported) {
+    Open();
+    static QStringList reports;
+    reports.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg) reports << text;
+        });
+    win->SetEnabled("mnuNoSuchCommand", true);
+    win->SetEnabled("mnuDasha", true);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("mnuNoSuchCommand")) << reports[0].toStdString();
+    EXPECT_TRUE(Cmd("mnuDasha")->isEnabled());
+}
+
 TEST_F(MainWindowTest, KpNumberPrompt) {
     Open();
     Child<QRadioButton>("optKPhorary")->click();
