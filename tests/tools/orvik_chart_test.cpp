@@ -19,11 +19,11 @@
 #include "store/database.h"
 #include "store/requests.h"
 #include "vedic/ashtakavarga.h"
+#include "vedic/ashtakoota.h"
+#include "vedic/match.h"
 #include "vedic/vargas.h"
 #include "western/aspects.h"
 #include "western/directions.h"
-#include "vedic/ashtakoota.h"
-#include "vedic/match.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -58,28 +58,32 @@ const QStringList kNewYork = {"--name",  "Asha",        "--date",   "4/7/1990", 
                               "+5:00",   "--longitude", "73:58W",   "--latitude", "40:45N",
                               "--today", "2024-03-01",  "--method", "western"};
 
+// Built whole rather than assigned field by field: GCC 12 misreads the
+// inlined assignment of short literals as an overlapping copy (-Wrestrict).
 ChartRequest NewYorkRequest() {
-    ChartRequest r;
-    r.name = "Asha";
-    r.day = "4";
-    r.month = "7";
-    r.year = "1990";
-    r.hour = "9";
-    r.minute = "5";
-    r.am = false;
-    r.pm = true;
-    r.daylight = true;
-    r.longDeg = "73";
-    r.longMin = "58";
-    r.ew = "W";
-    r.latDeg = "40";
-    r.latMin = "45";
-    r.ns = "N";
-    r.gmtOffset = "+5:00";
-    r.zone = 5.0f;
-    r.optKP = false;
-    r.optWestern = true;
-    return r;
+    return ChartRequest{.name = "Asha",
+                        .lastName = "",
+                        .day = "4",
+                        .month = "7",
+                        .year = "1990",
+                        .hour = "9",
+                        .minute = "5",
+                        .am = false,
+                        .pm = true,
+                        .daylight = true,
+                        .place = "",
+                        .state = "",
+                        .country = "",
+                        .longDeg = "73",
+                        .longMin = "58",
+                        .ew = "W",
+                        .latDeg = "40",
+                        .latMin = "45",
+                        .ns = "N",
+                        .gmtOffset = "+5:00",
+                        .zone = 5.0f,
+                        .optKP = false,
+                        .optWestern = true};
 }
 
 TEST(OrvikChart, PrintsThePipelineResultSoItReadsBackExactly) {
