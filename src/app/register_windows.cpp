@@ -9,7 +9,17 @@
 #include "ui/dasha/dasha_window.h"
 #include "ui/kp/ruling_window.h"
 #include "ui/kp/significators_window.h"
+#include "ui/store/login_window.h"
 #include "ui/store/notes_window.h"
+#include "ui/vedic/ashtaka_window.h"
+#include "ui/vedic/match_window.h"
+#include "ui/western/aspects_window.h"
+#include "ui/western/directions_window.h"
+#include "ui/western/ephemeris_window.h"
+#include "ui/texts/keywords_window.h"
+#include "ui/texts/sun_sign_window.h"
+#include "ui/texts/venus_window.h"
+#include "ui/store/place_window.h"
 
 namespace orvik {
 
@@ -34,6 +44,16 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Signify, Factory<FrmSignify>());
     state.RegisterWindow(window::Ruling, Factory<FrmRP>());
     state.RegisterWindow(window::Dasha, Factory<FrmDasha>());
+    state.RegisterWindow(window::Ashtaka, Factory<FrmAshtaka>());
+    state.RegisterWindow(window::Match, Factory<FrmMarriageMatchPoints>());
+    state.RegisterWindow(window::Aspects, Factory<FrmAspects>());
+    state.RegisterWindow(window::Directions, Factory<FrmAspects2>());
+    state.RegisterWindow(window::Ephemeris, Factory<FrmEphimeris>());
+    state.RegisterWindow(window::SunSign, Factory<FrmSunSign>());
+    state.RegisterWindow(window::Reading, Factory<FrmVenus>());
+    state.RegisterWindow(window::Knowhow, Factory<FrmKeywords>());
+    state.RegisterWindow(window::Place, Factory<FrmPlace>());
+    state.RegisterWindow(window::Login, Factory<FrmLogin>());
 }
 
 }  // namespace orvik

@@ -2,7 +2,10 @@
 
 namespace orvik {
 
-ChartSession::ChartSession() : tables(MakeNameTables(kEnglish)), today([] { return QDate::currentDate(); }) {}
+ChartSession::ChartSession()
+    : tables(MakeNameTables(kEnglish)),
+      today([] { return QDate::currentDate(); }),
+      now([] { return QDateTime::currentDateTime(); }) {}
 
 ChartSession::~ChartSession() = default;
 

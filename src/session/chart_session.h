@@ -5,6 +5,7 @@
 // pipeline replaces its chart. Qt Core and Sql only, no widgets, so anything
 // that needs the current chart can use it without a window.
 #include <QDate>
+#include <QDateTime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,9 @@ public:
     // Today's date; tests replace it with a fixed date.
     std::function<QDate()> today;
     Date TodayDate() const;
+    // The present moment, local time, for windows that start from it (the
+    // marriage match, the directions). Tests set a fixed moment.
+    std::function<QDateTime()> now;
 
     // The request as the main window's controls hold it now (possibly not
     // accepted yet); installed by the main window.

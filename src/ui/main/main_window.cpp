@@ -96,12 +96,16 @@ FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(paren
         activateWindow();
     };
     state_.currentRequest = [this] { return RequestFromControls(); };
+    state_.placesChanged = [this] { RefillPlaces(); };
+    state_.endProgram = [this] { Exit(); };
     RunLoadingSteps();
 }
 
 FrmDataSheet::~FrmDataSheet() {
     state_.showMainWindow = nullptr;
     state_.currentRequest = nullptr;
+    state_.placesChanged = nullptr;
+    state_.endProgram = nullptr;
 }
 
 // ---------------------------------------------------------------------------

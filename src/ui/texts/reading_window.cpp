@@ -1,0 +1,204 @@
+#include "ui/texts/reading_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "texts/reading_file.h"
+#include "texts/readings.h"
+#include "ui/app_state.h"
+#include "ui/colours.h"
+#include "ui/dialogs.h"
+#include "ui/display.h"
+#include "ui/printing.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr quint32 kPurple = 0x00800080;
+constexpr int kReadingPoints = 12;  // Verdana 12, on screen and on paper
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+ReadingWindow::ReadingWindow(AppState& state, QWidget* parent, const char* objectName, const QString& caption)
+    : QMainWindow(parent), state_(state) {
+    setObjectName(QLatin1String(objectName));
+    setWindowTitle(caption);
+    ApplyWindowBackground(this);
+
+    auto* central = new QWidget(this);
+    central->setObjectName("centralArea");
+    setCentralWidget(central);
+
+    notes_ = new QVBoxLayout;
+    notes_->setSpacing(6);
+
+    lblName_ = new QLabel(central);
+    lblName_->setObjectName("lblName");
+    lblName_->setTextFormat(Qt::PlainText);
+    {
+        QFont font = EnglishFont(QStringLiteral("Tahoma"), 12);
+        font.setBold(true);
+        lblName_->setFont(font);
+        SetTextColour(lblName_, Qt::blue);
+    }
+    lblSign_ = new QLabel(central);
+    lblSign_->setObjectName("lblSign");
+    lblSign_->setTextFormat(Qt::PlainText);
+
+    rtbReading_ = new QTextEdit(central);
+    rtbReading_->setObjectName("rtbReading");
+    rtbReading_->setAcceptRichText(false);
+    rtbReading_->setFont(EnglishFont(QStringLiteral("Verdana"), kReadingPoints));
+    rtbReading_->setMinimumSize(660, 330);
+
+    cmdBack_ = new QPushButton(QStringLiteral("&Back"), central);
+    cmdBack_->setObjectName("cmdBack");
+    cmdBack_->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
+            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
+            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdBack_);
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(16, 10, 16, 12);
+    layout->setSpacing(8);
+    layout->addLayout(notes_);
+    layout->addWidget(lblName_);
+    layout->addWidget(lblSign_);
+    layout->addWidget(rtbReading_, 1);
+    layout->addLayout(buttons);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+    mnuPrint_ = bar->addAction(QStringLiteral("&Print"));
+    mnuPrint_->setObjectName("mnuPrint");
+    connect(mnuPrint_, &QAction::triggered, this, [this] { Print(); });
+    connect(cmdBack_, &QPushButton::clicked, this, &ReadingWindow::Back);
+}
+
+ReadingWindow::~ReadingWindow() = default;
+
+QString ReadingWindow::ReadingFolder() { return QCoreApplication::applicationDirPath(); }
+
+QAction* ReadingWindow::AddMenuCommand(const char* objectName, const QString& caption) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(objectName));
+    menuBar()->insertAction(mnuPrint_, action);
+    return action;
+}
+
+void ReadingWindow::AddReadingCommands(const std::function<void(const QString& file, int planetId)>& choose) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* file;
+        int planetId;
+    } commands[] = {
+        {"mnuVenus", "&Venus", kVenusReadings, planet::Venus},
+        {"mnuJupiter", "&Jupiter", kJupiterReadings, planet::Jupiter},
+        {"mnuSaturn", "&Saturn", kSaturnReadings, planet::Saturn},
+        {"mnuAscendent", "&Ascendent", kAscendantReadings, 0},
+    };
+    for (const auto& c : commands) {
+        const QString file = QString::fromLatin1(c.file);
+        const int planetId = c.planetId;
+        connect(AddMenuCommand(c.name, QString::fromLatin1(c.caption)), &QAction::triggered, this,
+                [choose, file, planetId] { choose(file, planetId); });
+    }
+}
+
+QLabel* ReadingWindow::AddNote(const char* objectName, const QString& text) {
+    auto* note = new QLabel(text, centralWidget());
+    note->setObjectName(QLatin1String(objectName));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    QFont font = EnglishFont(QStringLiteral("Tahoma"), 9);
+    font.setBold(true);
+    note->setFont(font);
+    SetTextColour(note, VbColour(kPurple));
+    notes_->addWidget(note);
+    return note;
+}
+
+void ReadingWindow::FinishSetUp() {
+    SetMenuColour(menuBar());
+    resize(sizeHint().expandedTo(QSize(760, 600)));
+    CentreOnScreen();
+    cmdBack_->setFocus();
+}
+
+void ReadingWindow::SetHeading(const std::string& signLine) {
+    const DisplayLanguage lang(state_.uiLanguage());
+    lblName_->setText(QString::fromStdString(state_.CurrentRequest().name));
+    SetLabelFont(lblSign_, lang);
+    if (!lang.isHindi()) {
+        QFont font = lblSign_->font();
+        font.setBold(true);
+        lblSign_->setFont(font);
+    }
+    lblSign_->setText(DisplayText(signLine, lang));
+}
+
+bool ReadingWindow::OpenAndShow(const QString& file, const std::string& key, const QString& prefix) {
+    rtbReading_->clear();
+    file_ =
+        std::make_unique<ReadingFile>(QFile::encodeName(QDir(ReadingFolder()).filePath(file)).toStdString());
+    const std::optional<std::string> text = file_->Find(key);
+    if (!text) {
+        state_.Ask().Message(this, QStringLiteral("Not found "));
+        return false;
+    }
+    ShowCurrentRecord(*text, prefix);
+    return true;
+}
+
+void ReadingWindow::ShowCurrentRecord(const std::string& text, const QString& prefix) {
+    QString shown = prefix + QString::fromStdString(AnsiToUtf8(text));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    rtbReading_->setPlainText(shown);
+    rtbReading_->moveCursor(QTextCursor::Start);
+}
+
+bool ReadingWindow::Print() { return PrintText(rtbReading_, state_.Ask()); }
+
+void ReadingWindow::Back() {
+    close();
+    state_.ShowMainWindow();
+}
+
+void ReadingWindow::CentreOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+bool ReadingWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) CentreOnScreen();
+    return QMainWindow::event(e);
+}
+
+}  // namespace orvik

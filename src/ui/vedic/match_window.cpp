@@ -1,0 +1,667 @@
+#include "ui/vedic/match_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "chart/compute.h"
+#include "store/requests.h"
+#include "ui/app_state.h"
+#include "ui/colours.h"
+#include "ui/dialogs.h"
+#include "ui/display.h"
+#include "ui/glyphs.h"
+#include "zodiac/lookups.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr quint32 kBlue = 0x00FF0000;
+constexpr quint32 kDarkBlue = 0x00800000;
+constexpr quint32 kRed = 0x000000FF;
+constexpr quint32 kPurple = 0x00800080;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+QComboBox* MakeCombo(QWidget* parent, const char* name) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(true);
+    // Typing never adds entries to a list; a typed value is used as it stands.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+QComboBox* MakeNumberCombo(QWidget* parent, const char* name, int width) {
+    QComboBox* combo = MakeCombo(parent, name);
+    combo->setMaxVisibleItems(16);
+    combo->setFixedWidth(width);
+    return combo;
+}
+
+void FillNumbers(QComboBox* combo, int from, int to) {
+    QStringList items;
+    for (int i = from; i <= to; ++i) items << QString::number(i);
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
+}
+
+// Shows `text` in a combo: its list entry when there is one, else as typed text.
+void SetComboText(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        combo->setCurrentIndex(index);
+    } else {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+    }
+}
+
+QRadioButton* MakeOption(const char* name, const QString& caption, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(QLatin1String(name));
+    return option;
+}
+
+QLineEdit* MakeResultBox(QWidget* parent, const QString& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
+// A moment field no calendar or clock can hold (1e308 minutes) would carry
+// infinities into the position engine.
+bool MomentFieldsUsable(const ChartRequest& r) {
+    for (const std::string* field : {&r.day, &r.month, &r.year, &r.hour, &r.minute}) {
+        const double value = NumberValue(*field);
+        if (!std::isfinite(value) || std::fabs(value) > 1.0e6) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FrmMarriageMatchPoints::FrmMarriageMatchPoints(AppState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("frmMarriageMatchPoints"));
+    setWindowTitle(QString::fromLatin1(kMatchCaption));
+    // A fixed-size dialog: a title and a close box, no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setSizeGripEnabled(false);
+    ApplyWindowBackground(this);
+    BuildControls();
+    RunLoadingSteps();
+}
+
+FrmMarriageMatchPoints::~FrmMarriageMatchPoints() = default;
+
+// ---------------------------------------------------------------------------
+// Building
+
+void FrmMarriageMatchPoints::BuildControls() {
+    const DisplayLanguage lang(state_.uiLanguage());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 10);
+    layout->setSpacing(8);
+    // The dialog takes the size of its contents and keeps it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* headline = new QLabel(QString::fromLatin1(kMatchHeadline), this);
+    headline->setObjectName(QStringLiteral("lblHeadline"));
+    headline->setAlignment(Qt::AlignHCenter);
+    QFont headlineFont = EnglishFont(QStringLiteral("Tahoma"), 13);
+    headlineFont.setBold(true);
+    headline->setFont(headlineFont);
+    SetTextColour(headline, VbColour(kPurple));
+    layout->addWidget(headline);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(12);
+    layout->addLayout(columns);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    // --- Name
+    auto* nameFrame = new QGroupBox(QStringLiteral("Name"), this);
+    nameFrame->setObjectName(QStringLiteral("fraName"));
+    auto* nameGrid = new QGridLayout(nameFrame);
+    cmbFname_ = MakeCombo(nameFrame, "cmbFname");
+    cmbFname_->setToolTip(QStringLiteral("First name and Last name"));
+    cmbFname_->setMinimumContentsLength(18);
+    cmbFname_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    txtLast_ = new QLineEdit(nameFrame);
+    txtLast_->setObjectName(QStringLiteral("txtLast"));
+    optGirl_ = MakeOption("optGirl", QStringLiteral("Girl"), nameFrame);
+    optBoy_ = MakeOption("optBoy", QStringLiteral("Boy"), nameFrame);
+    auto* sex = new QButtonGroup(nameFrame);
+    sex->addButton(optGirl_);
+    sex->addButton(optBoy_);
+    optEminent_ = new QCheckBox(QStringLiteral("Eminent"), nameFrame);
+    optEminent_->setObjectName(QStringLiteral("optEminent"));
+    optEminent_->setEnabled(false);  // mirrors the loaded record only
+    nameGrid->addWidget(new QLabel(QStringLiteral("First"), nameFrame), 0, 0);
+    nameGrid->addWidget(cmbFname_, 0, 1, 1, 3);
+    nameGrid->addWidget(new QLabel(QStringLiteral("Last"), nameFrame), 1, 0);
+    nameGrid->addWidget(txtLast_, 1, 1, 1, 3);
+    nameGrid->addWidget(optGirl_, 2, 1);
+    nameGrid->addWidget(optBoy_, 2, 2);
+    nameGrid->addWidget(optEminent_, 2, 3);
+    nameGrid->setColumnStretch(1, 1);
+    left->addWidget(nameFrame);
+
+    // --- Date & Time
+    auto* dateFrame = new QGroupBox(QStringLiteral("Date && Time"), this);
+    dateFrame->setObjectName(QStringLiteral("fraDateTime"));
+    auto* dateGrid = new QGridLayout(dateFrame);
+    cmbDay_ = MakeNumberCombo(dateFrame, "cmbDay", 58);
+    cmbMon_ = MakeNumberCombo(dateFrame, "cmbMon", 58);
+    cmbYear_ = MakeNumberCombo(dateFrame, "cmbYear", 74);
+    cmbHour_ = MakeNumberCombo(dateFrame, "cmbHour", 58);
+    cmbMin_ = MakeNumberCombo(dateFrame, "cmbMin", 58);
+    optAM_ = MakeOption("optAM", QStringLiteral("AM"), dateFrame);
+    optPM_ = MakeOption("optPM", QStringLiteral("PM"), dateFrame);
+    auto* ampm = new QButtonGroup(dateFrame);
+    ampm->addButton(optAM_);
+    ampm->addButton(optPM_);
+    chkDaylight_ = new QCheckBox(QStringLiteral("Day Light"), dateFrame);
+    chkDaylight_->setObjectName(QStringLiteral("chkDaylight"));
+    // The zone of the last place lookup or record load, shown only: the
+    // computation uses the window's own zone.
+    text2_ = new QLineEdit(dateFrame);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setFixedWidth(48);
+    text3_ = new QLineEdit(dateFrame);
+    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->setFixedWidth(36);
+    for (QLineEdit* box : {text2_, text3_}) box->setReadOnly(true);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Day"), dateFrame), 0, 0);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Month"), dateFrame), 0, 1);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Year"), dateFrame), 0, 2);
+    dateGrid->addWidget(cmbDay_, 1, 0);
+    dateGrid->addWidget(cmbMon_, 1, 1);
+    dateGrid->addWidget(cmbYear_, 1, 2);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Hour"), dateFrame), 2, 0);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Minutes"), dateFrame), 2, 1);
+    dateGrid->addWidget(cmbHour_, 3, 0);
+    dateGrid->addWidget(cmbMin_, 3, 1);
+    auto* ampmRow = new QHBoxLayout;
+    ampmRow->addWidget(optAM_);
+    ampmRow->addWidget(optPM_);
+    ampmRow->addStretch(1);
+    dateGrid->addLayout(ampmRow, 3, 2, 1, 2);
+    auto* zoneRow = new QHBoxLayout;
+    zoneRow->addWidget(new QLabel(QStringLiteral("Time Zone "), dateFrame));
+    zoneRow->addWidget(text2_);
+    zoneRow->addWidget(new QLabel(QStringLiteral(":"), dateFrame));
+    zoneRow->addWidget(text3_);
+    zoneRow->addSpacing(16);
+    zoneRow->addWidget(chkDaylight_);
+    zoneRow->addStretch(1);
+    dateGrid->addLayout(zoneRow, 4, 0, 1, 4);
+    dateGrid->setColumnStretch(3, 1);
+    left->addWidget(dateFrame);
+
+    // --- Place
+    auto* placeFrame = new QGroupBox(QStringLiteral("Place"), this);
+    placeFrame->setObjectName(QStringLiteral("fraPlace"));
+    auto* placeGrid = new QGridLayout(placeFrame);
+    cmbPlace_ = MakeCombo(placeFrame, "cmbPlace");
+    cmbPlace_->setMaxVisibleItems(20);
+    // Thousands of places: size the box by a fixed length, not by its entries,
+    // and let typing find a place by any part of its name.
+    cmbPlace_->setMinimumContentsLength(18);
+    cmbPlace_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbPlace_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cmbPlace_->completer()->setFilterMode(Qt::MatchContains);
+    cmbPlace_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    txtState_ = new QLineEdit(placeFrame);
+    txtState_->setObjectName(QStringLiteral("txtState"));
+    txtCont_ = new QLineEdit(placeFrame);
+    txtCont_->setObjectName(QStringLiteral("txtCont"));
+    cmbLongDeg_ = MakeNumberCombo(placeFrame, "cmbLongDeg", 64);
+    cmbLongMin_ = MakeNumberCombo(placeFrame, "cmbLongMin", 58);
+    cmbEW_ = MakeNumberCombo(placeFrame, "cmbEW", 52);
+    cmbLatDeg_ = MakeNumberCombo(placeFrame, "cmbLatDeg", 64);
+    cmbLatMin_ = MakeNumberCombo(placeFrame, "cmbLatMin", 58);
+    cmbNS_ = MakeNumberCombo(placeFrame, "cmbNS", 52);
+    cmbEW_->addItems({QStringLiteral("E"), QStringLiteral("W")});
+    cmbNS_->addItems({QStringLiteral("N"), QStringLiteral("S")});
+    placeGrid->addWidget(new QLabel(QStringLiteral("Select Place"), placeFrame), 0, 0);
+    placeGrid->addWidget(cmbPlace_, 0, 1, 1, 4);
+    placeGrid->addWidget(new QLabel(QStringLiteral("State"), placeFrame), 1, 0);
+    placeGrid->addWidget(txtState_, 1, 1, 1, 4);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Country"), placeFrame), 2, 0);
+    placeGrid->addWidget(txtCont_, 2, 1, 1, 4);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Longititude"), placeFrame), 3, 0);
+    placeGrid->addWidget(cmbLongDeg_, 3, 1);
+    placeGrid->addWidget(cmbLongMin_, 3, 2);
+    placeGrid->addWidget(cmbEW_, 3, 3);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Latitude"), placeFrame), 4, 0);
+    placeGrid->addWidget(cmbLatDeg_, 4, 1);
+    placeGrid->addWidget(cmbLatMin_, 4, 2);
+    placeGrid->addWidget(cmbNS_, 4, 3);
+    placeGrid->setColumnStretch(4, 1);
+    left->addWidget(placeFrame);
+
+    // --- Type of Chart (birth charts only) and Method of Prediction
+    auto* optionsRow = new QHBoxLayout;
+    fraChartType_ = new QGroupBox(QStringLiteral("Type of Chart"), this);
+    fraChartType_->setObjectName(QStringLiteral("fraChartType"));
+    auto* typeBox = new QVBoxLayout(fraChartType_);
+    optBirth_ = MakeOption("optBirth", QStringLiteral("Birth Chart"), fraChartType_);
+    optHorary_ = MakeOption("optHorary", QStringLiteral("Horary"), fraChartType_);
+    optKPhorary_ = MakeOption("optKPhorary", QStringLiteral("KP Horary "), fraChartType_);
+    for (QRadioButton* o : {optBirth_, optHorary_, optKPhorary_}) typeBox->addWidget(o);
+    fraChartType_->setEnabled(false);
+    auto* methodFrame = new QGroupBox(QStringLiteral("Method of Prediction"), this);
+    methodFrame->setObjectName(QStringLiteral("fraMethod"));
+    auto* methodBox = new QVBoxLayout(methodFrame);
+    optVedic_ = MakeOption("optVedic", QStringLiteral("Vedic"), methodFrame);
+    optKP_ = MakeOption("optKP", QStringLiteral("KP "), methodFrame);
+    methodBox->addWidget(optVedic_);
+    methodBox->addWidget(optKP_);
+    methodBox->addStretch(1);
+    optionsRow->addWidget(fraChartType_, 1);
+    optionsRow->addWidget(methodFrame, 1);
+    left->addLayout(optionsRow);
+    left->addStretch(1);
+
+    // --- Girl and Boy
+    auto personFrame = [this, lang](const QString& caption, const QString& prefix, quint32 symbolColour,
+                                    PersonBoxes& boxes) {
+        auto* frame = new QGroupBox(caption, this);
+        frame->setObjectName(QStringLiteral("fra") + prefix);
+        auto* grid = new QGridLayout(frame);
+        grid->setVerticalSpacing(5);
+        boxes.name = MakeResultBox(frame, QStringLiteral("txt%1Name").arg(prefix));
+        boxes.date = MakeResultBox(frame, QStringLiteral("txt%1Date").arg(prefix));
+        boxes.time = MakeResultBox(frame, QStringLiteral("txt%1Time").arg(prefix));
+        boxes.nakshatra = MakeResultBox(frame, QStringLiteral("txt%1Nakshatra").arg(prefix));
+        boxes.rasi = MakeResultBox(frame, QStringLiteral("txt%1Rasi").arg(prefix));
+        for (QLineEdit* box : {boxes.nakshatra, boxes.rasi}) SetTextBoxFont(box, lang);
+        boxes.symbol = new QLabel(frame);
+        boxes.symbol->setObjectName(QStringLiteral("lbl%1Symbol").arg(prefix));
+        boxes.symbol->setFont(GlyphFont(22));
+        boxes.symbol->setAlignment(Qt::AlignCenter);
+        boxes.symbol->setFixedSize(44, 40);
+        boxes.symbol->setFrameShape(QFrame::StyledPanel);
+        SetTextColour(boxes.symbol, VbColour(symbolColour));
+        boxes.name->setMinimumWidth(260);
+        grid->addWidget(new QLabel(QStringLiteral("Name"), frame), 0, 0);
+        grid->addWidget(boxes.name, 0, 1, 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Date "), frame), 1, 0);
+        grid->addWidget(boxes.date, 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Time"), frame), 1, 2);
+        grid->addWidget(boxes.time, 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Nakshatra"), frame), 2, 0);
+        grid->addWidget(boxes.nakshatra, 2, 1, 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Rasi"), frame), 3, 0);
+        grid->addWidget(boxes.rasi, 3, 1, 1, 2);
+        grid->addWidget(boxes.symbol, 3, 3, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
+        return frame;
+    };
+    right->addWidget(personFrame(QStringLiteral("Girl"), QStringLiteral("Girl"), kBlue, girlBoxes_));
+    right->addWidget(personFrame(QStringLiteral("Boy"), QStringLiteral("Boy"), kDarkBlue, boyBoxes_));
+
+    // --- Total Match Points and the verdict
+    auto* pointsRow = new QHBoxLayout;
+    auto* pointsCaption = new QLabel(QStringLiteral("Total Match Points"), this);
+    QFont pointsFont = EnglishFont(QStringLiteral("Tahoma"), 11);
+    pointsFont.setBold(true);
+    pointsCaption->setFont(pointsFont);
+    txtMatchPoints_ = MakeResultBox(this, QStringLiteral("txtMatchPoints"));
+    txtMatchPoints_->setToolTip(QStringLiteral("Match points out of 36"));
+    txtMatchPoints_->setFont(pointsFont);
+    txtMatchPoints_->setAlignment(Qt::AlignCenter);
+    txtMatchPoints_->setFixedWidth(64);
+    pointsRow->addStretch(1);
+    pointsRow->addWidget(pointsCaption);
+    pointsRow->addWidget(txtMatchPoints_);
+    pointsRow->addStretch(1);
+    right->addSpacing(6);
+    right->addLayout(pointsRow);
+    lblVerdict_ = new QLabel(this);
+    lblVerdict_->setObjectName(QStringLiteral("lblVerdict"));
+    lblVerdict_->setAlignment(Qt::AlignHCenter);
+    lblVerdict_->setFont(pointsFont);
+    lblVerdict_->setMinimumWidth(
+        QFontMetrics(pointsFont).horizontalAdvance(QString::fromLatin1(kNotRecommendable)) + 8);
+    // The verdict line keeps its place while hidden, so the dialog keeps its size.
+    QSizePolicy keep = lblVerdict_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblVerdict_->setSizePolicy(keep);
+    lblVerdict_->hide();
+    right->addWidget(lblVerdict_);
+    right->addStretch(1);
+
+    // --- Buttons
+    auto* buttons = new QHBoxLayout;
+    cmdAccept_ = new QPushButton(QStringLiteral("&Accept"), this);
+    cmdAccept_->setObjectName(QStringLiteral("cmdAccept"));
+    cmdMatchPoints_ = new QPushButton(QStringLiteral("&Mach Points"), this);
+    cmdMatchPoints_->setObjectName(QStringLiteral("cmdMatchPoints"));
+    cmdBack_ = new QPushButton(QStringLiteral("&Back"), this);
+    cmdBack_->setObjectName(QStringLiteral("cmdBack"));
+    buttons->addStretch(1);
+    for (QPushButton* b : {cmdAccept_, cmdMatchPoints_, cmdBack_}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    connect(cmdAccept_, &QPushButton::clicked, this, [this] { Accept(); });
+    connect(cmdMatchPoints_, &QPushButton::clicked, this, [this] { ShowMatchPoints(); });
+    connect(cmdBack_, &QPushButton::clicked, this, [this] { Back(); });
+    connect(cmbFname_, &QComboBox::textActivated, this, [this](const QString& name) {
+        if (!loading_) LoadRequestNamed(name);
+    });
+    connect(cmbPlace_, &QComboBox::textActivated, this, [this](const QString& place) {
+        if (!loading_) LoadPlaceNamed(place);
+    });
+    connect(txtMatchPoints_, &QLineEdit::textChanged, this, [this] { UpdateVerdict(); });
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void FrmMarriageMatchPoints::RunLoadingSteps() {
+    loading_ = true;
+    // 1. Birth chart, KP. (The dialog is centred once its size is known, below.)
+    optBirth_->setChecked(true);
+    optKP_->setChecked(true);
+    optGirl_->setChecked(true);
+
+    // 2. The places, sorted.
+    QStringList places;
+    if (state_.db) state_.db->FillListFromTable("place", "place", places);
+    places.sort(Qt::CaseInsensitive);
+    cmbPlace_->addItems(places);
+    cmbPlace_->setCurrentIndex(-1);
+
+    // 3. The stored birth names; the first one is loaded.
+    const QStringList names = state_.db ? ListRequests(*state_.db, ChartType::Birth) : QStringList();
+    cmbFname_->addItems(names);
+    if (names.isEmpty()) {
+        cmbFname_->setCurrentIndex(-1);
+        cmbFname_->setEditText(QString::fromLatin1(kEnterFirstName));
+    } else {
+        cmbFname_->setCurrentIndex(0);
+        LoadRequestNamed(names.first());
+    }
+
+    // 4. The number lists, each showing its first entry.
+    for (auto [combo, from, to] :
+         {std::tuple{cmbDay_, 1, 31}, std::tuple{cmbMon_, 1, 12}, std::tuple{cmbYear_, 1900, 2100},
+          std::tuple{cmbLongDeg_, 0, 179}, std::tuple{cmbLatDeg_, 0, 79}, std::tuple{cmbLongMin_, 0, 59},
+          std::tuple{cmbLatMin_, 0, 59}, std::tuple{cmbHour_, 1, 12}, std::tuple{cmbMin_, 0, 59}})
+        FillNumbers(combo, from, to);
+
+    // 5. The date and time of now. The hour list shows the hour of a 12-hour
+    // clock counted from 0: noon is 0 PM and midnight 0 AM.
+    const QDateTime now = state_.now ? state_.now() : QDateTime::currentDateTime();
+    SetComboText(cmbDay_, QString::number(now.date().day()));
+    SetComboText(cmbMon_, QString::number(now.date().month()));
+    SetComboText(cmbYear_, QString::number(now.date().year()));
+    const int hour = now.time().hour();
+    if (hour >= 12) {
+        optPM_->setChecked(true);
+        SetComboText(cmbHour_, QString::number(hour - 12));
+    } else {
+        optAM_->setChecked(true);
+        SetComboText(cmbHour_, QString::number(hour));
+    }
+    SetComboText(cmbMin_, QString::number(now.time().minute()));
+
+    // 6. The default place.
+    SetComboText(cmbPlace_, QStringLiteral("Hyderabad"));
+    LoadPlaceNamed(QStringLiteral("Hyderabad"));
+
+    // 7. The points of every pair of star segments. A damaged table still
+    // opens the window: what could be read is used, the rest scores 0.
+    if (state_.db) {
+        tableLoad_ = loadMatchPointTable(*state_.db, table_);
+    } else {
+        tableLoad_.message = "No database is open: every match scores 0.";
+    }
+    if (!tableLoad_.ok && state_.dialogs) {
+        QTimer::singleShot(
+            0, this, [this] { state_.Ask().Message(this, Q(tableLoad_.message), {}, MessageIcon::Warning); });
+    }
+    loading_ = false;
+
+    adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    cmdAccept_->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// The request in the controls
+
+ChartRequest FrmMarriageMatchPoints::RequestFromControls() const {
+    ChartRequest r;
+    r.name = S(cmbFname_->currentText());
+    r.lastName = S(txtLast_->text());
+    r.day = S(cmbDay_->currentText());
+    r.month = S(cmbMon_->currentText());
+    r.year = S(cmbYear_->currentText());
+    r.hour = S(cmbHour_->currentText());
+    r.minute = S(cmbMin_->currentText());
+    r.am = optAM_->isChecked();
+    r.pm = optPM_->isChecked();
+    r.daylight = chkDaylight_->isChecked();
+    r.place = S(cmbPlace_->currentText());
+    r.state = S(txtState_->text());
+    r.country = S(txtCont_->text());
+    r.longDeg = S(cmbLongDeg_->currentText());
+    r.longMin = S(cmbLongMin_->currentText());
+    r.ew = S(cmbEW_->currentText());
+    r.latDeg = S(cmbLatDeg_->currentText());
+    r.latMin = S(cmbLatMin_->currentText());
+    r.ns = S(cmbNS_->currentText());
+    r.gmtOffset = S(JoinOffset(text2_->text(), text3_->text()));
+    r.zone = zone_;
+    r.optBirth = true;
+    r.optHorary = r.optKPhorary = false;
+    r.optVedic = optVedic_->isChecked();
+    r.optKP = !r.optVedic;
+    r.eminent = optEminent_->isChecked();
+    return r;
+}
+
+void FrmMarriageMatchPoints::SetPlaceFields(const ChartRequest& r) {
+    const bool wasLoading = loading_;
+    loading_ = true;
+    SetComboText(cmbPlace_, Q(r.place));
+    loading_ = wasLoading;
+    txtState_->setText(Q(r.state));
+    txtCont_->setText(Q(r.country));
+    SetComboText(cmbLongDeg_, Q(r.longDeg));
+    SetComboText(cmbLongMin_, Q(r.longMin));
+    SetComboText(cmbEW_, Q(r.ew));
+    SetComboText(cmbLatDeg_, Q(r.latDeg));
+    SetComboText(cmbLatMin_, Q(r.latMin));
+    SetComboText(cmbNS_, Q(r.ns));
+    const OffsetParts parts = SplitOffset(Q(r.gmtOffset));
+    text2_->setText(parts.signHours);
+    text3_->setText(parts.minutes);
+    zone_ = r.zone;
+}
+
+void FrmMarriageMatchPoints::LoadRequestNamed(const QString& name) {
+    if (!state_.db) return;
+    ChartRequest r = RequestFromControls();
+    if (!LoadRequest(*state_.db, name, ChartType::Birth, r)) return;
+    // The method, the chart type and the KP number are not taken from the record.
+    txtLast_->setText(Q(r.lastName));
+    SetComboText(cmbDay_, Q(r.day));
+    SetComboText(cmbMon_, Q(r.month));
+    SetComboText(cmbYear_, Q(r.year));
+    SetComboText(cmbHour_, Q(r.hour));
+    SetComboText(cmbMin_, Q(r.minute));
+    if (r.am)
+        optAM_->setChecked(true);
+    else
+        optPM_->setChecked(true);
+    chkDaylight_->setChecked(r.daylight);
+    SetPlaceFields(r);
+    optEminent_->setChecked(r.eminent);
+}
+
+bool FrmMarriageMatchPoints::LoadPlaceNamed(const QString& place) {
+    if (!state_.db) return false;
+    ChartRequest r = RequestFromControls();
+    if (!LoadPlace(*state_.db, place, r)) return false;
+    r.place = S(place);
+    SetPlaceFields(r);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+bool FrmMarriageMatchPoints::Accept() {
+    // 1.
+    txtMatchPoints_->clear();
+    lblVerdict_->hide();
+    // 2.
+    if (cmbFname_->currentText() == QLatin1String(kEnterFirstName)) {
+        state_.Ask().Message(this, QString::fromLatin1(kEnterNameMessage));
+        cmbFname_->setFocus();
+        return false;
+    }
+    // 3.
+    const ChartRequest request = RequestFromControls();
+    if (!MomentFieldsUsable(request)) {
+        state_.Ask().Message(this, QString::fromLatin1(kDateRangeMessage));
+        return false;
+    }
+    const MoonOfRequest moon = computeMoonOfRequest(request);
+    if (!moon.ok || !std::isfinite(moon.moon)) {
+        state_.Ask().Message(
+            this, moon.ok ? QStringLiteral("The Moon of this moment cannot be computed.") : Q(moon.message));
+        return false;
+    }
+    const MoonStar star = moonStarOf(state_.tables, moon.moon);
+    MatchPerson& person = optGirl_->isChecked() ? girl_ : boy_;
+    person.name = request.name + " " + request.lastName;
+    person.date = request.day + "/" + request.month + "/" + request.year;
+    person.time = request.hour + ":" + request.minute + "  " + (request.am ? "AM" : "PM");
+    person.nakshatra = star.nakshatra;
+    person.rasi = star.rasi;
+    person.rasiNumber = star.rasiNumber;
+    person.moon = moon.moon;
+    ShowPerson(optGirl_->isChecked());
+    return true;
+}
+
+void FrmMarriageMatchPoints::ShowPerson(bool girl) {
+    const DisplayLanguage lang(state_.uiLanguage());
+    const MatchPerson& p = girl ? girl_ : boy_;
+    const PersonBoxes& boxes = girl ? girlBoxes_ : boyBoxes_;
+    boxes.name->setText(Q(p.name));
+    boxes.date->setText(Q(p.date));
+    boxes.time->setText(Q(p.time));
+    SetTextBoxText(boxes.nakshatra, p.nakshatra, lang);
+    SetTextBoxText(boxes.rasi, p.rasi, lang);
+    const bool hasSign = p.rasiNumber >= 1 && p.rasiNumber <= 12;
+    boxes.symbol->setText(
+        hasSign ? GlyphText(state_.tables.signGlyphs[static_cast<std::size_t>(p.rasiNumber)]) : QString());
+    for (QLineEdit* box : {boxes.name, boxes.date, boxes.time, boxes.nakshatra, boxes.rasi})
+        box->setCursorPosition(0);
+}
+
+bool FrmMarriageMatchPoints::ShowMatchPoints() {
+    // 1.
+    if (girl_.nakshatra.empty()) {
+        state_.Ask().Message(this, QString::fromLatin1(kMsgGirlDetails));
+        return false;
+    }
+    if (boy_.nakshatra.empty()) {
+        state_.Ask().Message(this, QString::fromLatin1(kMsgBoyDetails));
+        return false;
+    }
+    // 2. The segments from the names shown, read in the current language: a
+    // name of the other language (switched since Accept) is segment 0.
+    const auto segmentOf = [this](const MatchPerson& p) {
+        return starSegment(SignNumberOf(state_.tables, p.rasi), StarNumberOf(state_.tables, p.nakshatra));
+    };
+    // 3.
+    const int points = matchPoints(table_, segmentOf(girl_), segmentOf(boy_));
+    txtMatchPoints_->setText(QString::number(points));
+    // 4. follows the box (UpdateVerdict).
+    UpdateVerdict();
+    return true;
+}
+
+void FrmMarriageMatchPoints::UpdateVerdict() {
+    const QString text = txtMatchPoints_->text().trimmed();
+    if (text.isEmpty()) return;  // Accept empties the box and hides the line itself
+    const double value = std::clamp(NumberValue(S(text)), -1.0, 99.0);
+    const bool good = isRecommendable(static_cast<int>(value));
+    const QColor colour = VbColour(good ? kBlue : kRed);
+    SetTextColour(txtMatchPoints_, colour);
+    SetTextColour(lblVerdict_, colour);
+    lblVerdict_->setText(QString::fromLatin1(good ? kRecommendable : kNotRecommendable));
+    lblVerdict_->show();
+}
+
+void FrmMarriageMatchPoints::Back() {
+    close();
+    state_.ShowMainWindow();
+}
+
+void FrmMarriageMatchPoints::reject() {
+    // Escape closes the window as its close box does.
+    close();
+}
+
+void FrmMarriageMatchPoints::closeEvent(QCloseEvent* event) {
+    // The main window recomputes its own chart when it is next activated.
+    state_.chartStale = true;
+    // Not QDialog's own handler: that one calls reject(), which closes here.
+    event->accept();
+}
+
+}  // namespace orvik

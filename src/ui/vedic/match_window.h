@@ -1,0 +1,152 @@
+#pragma once
+// The marriage match window `frmMarriageMatchPoints`: the user enters or
+// picks the birth details of a girl and of a boy, Accept finds the Moon of
+// each (its nakshatra and rasi, shown in the Girl or Boy frame), and
+// "&Mach Points" reads the points of the two star segments from the point
+// table loaded at opening, with the verdict below them.
+//
+// The window keeps its own request fields and its own time zone: choosing a
+// stored name or a place fills only these, never the main window's. The Moon
+// is computed without touching the current chart; closing the window still
+// marks the chart stale, so the main window recomputes its own request when
+// it is next activated.
+#include <QDialog>
+#include <QString>
+#include <string>
+
+#include "store/chart_request.h"
+#include "vedic/match.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orvik {
+
+class AppState;
+
+// Texts of the window, exactly as shown.
+inline constexpr const char* kMatchCaption = "Marriage Match Points Based on Stars of Girl and Boy";
+inline constexpr const char* kMatchHeadline = "Marriage Match Points based on 36 points";
+inline constexpr const char* kEnterFirstName = "Enter First Name";
+inline constexpr const char* kMsgGirlDetails = "Please enter details of the girl ";
+inline constexpr const char* kMsgBoyDetails = "Please enter details of the boy ";
+
+class FrmMarriageMatchPoints : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the window and runs its loading steps: places, the stored birth
+    // names (the first one loaded), the number lists, the date and time of
+    // now (state.now), the place "Hyderabad", the point table.
+    explicit FrmMarriageMatchPoints(AppState& state, QWidget* parent = nullptr);
+    ~FrmMarriageMatchPoints() override;
+
+    // What the Girl or the Boy frame shows after an Accept for that person.
+    // Nakshatra and rasi are the stored names of the language at that Accept.
+    struct MatchPerson {
+        std::string name;  // first name, a blank, last name
+        std::string date;  // day/month/year as the lists show them
+        std::string time;  // hour:minute, two blanks, AM or PM
+        std::string nakshatra;
+        std::string rasi;
+        int rasiNumber = 0;
+        double moon = 0.0;  // the sidereal Moon the names were taken from
+    };
+    const MatchPerson& girl() const { return girl_; }
+    const MatchPerson& boy() const { return boy_; }
+
+    // The request as the window's controls hold it, with the window's own
+    // zone (the zone boxes are shown only).
+    ChartRequest RequestFromControls() const;
+    float zone() const { return zone_; }
+    const MatchPointTable& pointTable() const { return table_; }
+    const MatchTableLoad& tableLoad() const { return tableLoad_; }
+
+    // --- the commands, as the buttons and lists run them --------------------
+    // Fills the frame of the selected person; false when the first name is
+    // still the hint (message " Enter Name Or Question !") or the moment
+    // cannot be computed.
+    bool Accept();
+    // Shows the points of the two frames and the verdict; false when a frame
+    // is still empty (the girl's message first).
+    bool ShowMatchPoints();
+    void Back();
+    // Loads the stored request of that name into the window's fields.
+    void LoadRequestNamed(const QString& name);
+    // Fills country, state, coordinates and the window's zone from the place
+    // master; false, changing nothing, when the place is not there.
+    bool LoadPlaceNamed(const QString& place);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildControls();
+    void RunLoadingSteps();
+    void SetPlaceFields(const ChartRequest& request);
+    void ShowPerson(bool girl);
+    void UpdateVerdict();
+
+    AppState& state_;
+    float zone_ = 0.0f;
+    bool loading_ = true;
+    MatchPerson girl_;
+    MatchPerson boy_;
+    MatchPointTable table_{};
+    MatchTableLoad tableLoad_;
+
+    QComboBox* cmbFname_ = nullptr;
+    QLineEdit* txtLast_ = nullptr;
+    QRadioButton* optGirl_ = nullptr;
+    QRadioButton* optBoy_ = nullptr;
+    QCheckBox* optEminent_ = nullptr;
+    QComboBox* cmbDay_ = nullptr;
+    QComboBox* cmbMon_ = nullptr;
+    QComboBox* cmbYear_ = nullptr;
+    QComboBox* cmbHour_ = nullptr;
+    QComboBox* cmbMin_ = nullptr;
+    QRadioButton* optAM_ = nullptr;
+    QRadioButton* optPM_ = nullptr;
+    QCheckBox* chkDaylight_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QComboBox* cmbPlace_ = nullptr;
+    QLineEdit* txtState_ = nullptr;
+    QLineEdit* txtCont_ = nullptr;
+    QComboBox* cmbLongDeg_ = nullptr;
+    QComboBox* cmbLongMin_ = nullptr;
+    QComboBox* cmbEW_ = nullptr;
+    QComboBox* cmbLatDeg_ = nullptr;
+    QComboBox* cmbLatMin_ = nullptr;
+    QComboBox* cmbNS_ = nullptr;
+    QGroupBox* fraChartType_ = nullptr;
+    QRadioButton* optBirth_ = nullptr;
+    QRadioButton* optHorary_ = nullptr;
+    QRadioButton* optKPhorary_ = nullptr;
+    QRadioButton* optVedic_ = nullptr;
+    QRadioButton* optKP_ = nullptr;
+
+    // The result frames: name, date, time, nakshatra, rasi and the symbol.
+    struct PersonBoxes {
+        QLineEdit* name = nullptr;
+        QLineEdit* date = nullptr;
+        QLineEdit* time = nullptr;
+        QLineEdit* nakshatra = nullptr;
+        QLineEdit* rasi = nullptr;
+        QLabel* symbol = nullptr;
+    };
+    PersonBoxes girlBoxes_;
+    PersonBoxes boyBoxes_;
+    QLineEdit* txtMatchPoints_ = nullptr;
+    QLabel* lblVerdict_ = nullptr;
+    QPushButton* cmdAccept_ = nullptr;
+    QPushButton* cmdBack_ = nullptr;
+    QPushButton* cmdMatchPoints_ = nullptr;
+};
+
+}  // namespace orvik

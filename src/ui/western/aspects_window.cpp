@@ -1,0 +1,17 @@
+#include "ui/western/aspects_window.h"
+
+#include "ui/app_state.h"
+
+namespace orvik {
+
+FrmAspects::FrmAspects(AppState& state, QWidget* parent)
+    : AspectWindow(state, parent, "frmAspects", kAspectsCaption, "Fgrid", kNatalGridRows, kNatalGridColumns,
+                   kAspectsExplanation) {
+    std::vector<AspectCell> cells;
+    // Before any chart is computed the grid shows its names only.
+    if (state_.chart.computed) cells = natalAspectCells(aspectPointLongitudes(state_.chart));
+    ShowGrid(QString::fromStdString(natalAspectsTitle(state_.CurrentRequest().name)),
+             natalAspectHeaders(state_.tables), cells);
+}
+
+}  // namespace orvik

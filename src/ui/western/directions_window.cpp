@@ -1,0 +1,45 @@
+#include "ui/western/directions_window.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+
+#include "ui/app_state.h"
+#include "ui/dialogs.h"
+
+namespace orvik {
+
+namespace {
+
+ClockReading ReadClock(const AppState& state) {
+    if (!state.now) return SystemClockNow();
+    const QDateTime t = state.now();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
+}
+
+}  // namespace
+
+FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
+    : AspectWindow(state, parent, "frmAspects2", kDirectionsCaption, "FgriD", kDirectionsGridRows,
+                   kDirectionsGridColumns, kDirectionsExplanation) {
+    // Natal points first, then today's chart at the place of the request.
+    const ChartRequest request = state_.CurrentRequest();
+    natal_ = aspectPointLongitudes(state_.chart);
+    moment_ = ReadClock(state_);
+    const ChartForNow now = computeChartForNow(request, moment_);
+
+    std::vector<AspectCell> cells;
+    if (now.ok) {
+        today_ = now.chart;
+        todayPoints_ = aspectPointLongitudes(today_);
+        if (state_.chart.computed) cells = directionCells(natal_, todayPoints_);
+    }
+    ShowGrid(QString::fromStdString(directionsTitle(request.name)), directionHeaders(state_.tables), cells);
+    if (!now.ok && state_.dialogs) state_.Ask().Message(this, QString::fromStdString(now.message));
+}
+
+void FrmAspects2::closeEvent(QCloseEvent* event) {
+    state_.chartStale = true;
+    AspectWindow::closeEvent(event);
+}
+
+}  // namespace orvik

@@ -1,0 +1,37 @@
+#pragma once
+// The planetary directions window `frmAspects2`: today's chart, computed at
+// opening for the place and settings of the main window's request, compared
+// point by point with the natal chart in the grid `FgriD` (natal points as
+// rows, today's as columns, on and above the diagonal).
+//
+// Today's chart is computed on a copy; the current chart is not touched.
+// Closing the window still marks the main window's chart stale, so the main
+// window computes its own request again at its next activation.
+#include "engine/chart_state.h"
+#include "ui/western/aspect_window.h"
+#include "western/directions.h"
+
+namespace orvik {
+
+class FrmAspects2 : public AspectWindow {
+    Q_OBJECT
+public:
+    explicit FrmAspects2(AppState& state, QWidget* parent = nullptr);
+
+    // The moment read from the clock at opening, and the chart of it.
+    const ClockReading& moment() const { return moment_; }
+    const ChartState& todayChart() const { return today_; }
+    const AspectPoints& natalPoints() const { return natal_; }
+    const AspectPoints& todayPoints() const { return todayPoints_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ClockReading moment_;
+    ChartState today_;
+    AspectPoints natal_{};
+    AspectPoints todayPoints_{};
+};
+
+}  // namespace orvik

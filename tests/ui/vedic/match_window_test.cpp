@@ -1,0 +1,493 @@
+#include "ui/vedic/match_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <functional>
+#include <optional>
+
+#include "chart/compute.h"
+#include "store/requests.h"
+#include "ui/accepted_chart_fixture.h"
+#include "ui/glyphs.h"
+#include "vedic/match.h"
+
+namespace orvik {
+namespace {
+
+using testing::AcceptedChart;
+using testing::BirthRequest;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// A girl born where the place master has no entry: her record's own place
+// columns are used.
+ChartRequest Anita() {
+    ChartRequest r = BirthRequest("Anita", 5, 3, 1980);
+    r.lastName = "Sharma";
+    r.hour = "9";
+    r.minute = "15";
+    r.am = false;
+    r.pm = true;
+    r.daylight = true;
+    r.eminent = true;
+    r.place = "Ranipur Kalan Village";
+    r.state = "Madhya Pradesh";
+    r.longDeg = "75";
+    r.longMin = "50";
+    r.latDeg = "22";
+    r.latMin = "43";
+    return r;
+}
+ChartRequest Ravi() { return BirthRequest("Ravi", 15, 8, 1975); }
+
+// The window on a database with the two stored birth records, opened at a
+// fixed moment.
+struct MatchFixture : AcceptedChart {
+    explicit MatchFixture(const char* language, QDateTime now = QDateTime(QDate(2024, 6, 1), QTime(12, 7)))
+        : AcceptedChart(language) {
+        state.now = [now] { return now; };
+        if (state.db) {
+            EXPECT_EQ(StoreRequest(*state.db, Ravi()), StoreResult::Stored);
+            EXPECT_EQ(StoreRequest(*state.db, Anita()), StoreResult::Stored);
+        }
+    }
+    FrmMarriageMatchPoints* Open() { return AcceptedChart::Open<FrmMarriageMatchPoints>(window::Match); }
+
+    // The points links1 holds for a pair of segments, read on its own.
+    std::optional<double> Links1(int girlSegment, int boySegment) {
+        QSqlQuery q(state.db->connection());
+        q.prepare(QStringLiteral("SELECT points FROM links1 ORDER BY rowid LIMIT 1 OFFSET ?"));
+        q.addBindValue((girlSegment - 1) * 36 + boySegment - 1);
+        if (!q.exec() || !q.next()) return std::nullopt;
+        return q.value(0).toDouble();
+    }
+    bool SetLinks1(int girlSegment, int boySegment, int points) {
+        QSqlQuery q(state.db->connection());
+        q.prepare(
+            QStringLiteral("UPDATE links1 SET points = ? WHERE rowid = (SELECT rowid FROM links1 ORDER BY "
+                           "rowid LIMIT 1 OFFSET ?)"));
+        q.addBindValue(points);
+        q.addBindValue((girlSegment - 1) * 36 + boySegment - 1);
+        return q.exec() && q.numRowsAffected() == 1;
+    }
+};
+
+template <typename T>
+T* Child(QWidget* w, const char* name) {
+    T* child = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+QString Text(QWidget* w, const char* name) {
+    if (auto* box = w->findChild<QLineEdit*>(QLatin1String(name))) return box->text();
+    if (auto* combo = w->findChild<QComboBox*>(QLatin1String(name))) return combo->currentText();
+    ADD_FAILURE() << "no box " << name;
+    return {};
+}
+QColor TextColour(QWidget* w) { return w->palette().color(QPalette::Text); }
+
+// A click on a name of the list.
+void ChooseName(FrmMarriageMatchPoints* w, const QString& name) {
+    auto* combo = Child<QComboBox>(w, "cmbFname");
+    const int index = combo->findText(name);
+    ASSERT_GE(index, 0) << name.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->textActivated(name);
+}
+void ChoosePlace(FrmMarriageMatchPoints* w, const QString& place) {
+    auto* combo = Child<QComboBox>(w, "cmbPlace");
+    combo->setCurrentIndex(combo->findText(place));
+    emit combo->textActivated(place);
+}
+// Chooses the person and the stored name, then Accept.
+bool AcceptAs(FrmMarriageMatchPoints* w, bool girl, const QString& name) {
+    Child<QRadioButton>(w, girl ? "optGirl" : "optBoy")->setChecked(true);
+    ChooseName(w, name);
+    Child<QPushButton>(w, "cmdAccept")->click();
+    return !(girl ? w->girl() : w->boy()).nakshatra.empty();
+}
+
+// The Moon and its names as the window should find them for a stored
+// request: KP (the window's method at opening), the stored request's own zone.
+MoonStar Expected(NameTables& tables, ChartRequest r, double* moon = nullptr) {
+    r.optKP = true;
+    r.optVedic = false;
+    const MoonOfRequest m = computeMoonOfRequest(r);
+    EXPECT_TRUE(m.ok) << m.message;
+    if (moon) *moon = m.moon;
+    return moonStarOf(tables, m.moon);
+}
+
+class MatchWindow : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MatchWindow, FromOpeningToTheVerdict) {
+    MatchFixture f(GetParam());
+    const ChartRequest mainRequest = f.state.request;
+    const double mainZone = f.state.chart.zone;
+    auto* w = f.Open();
+    ASSERT_NE(w, nullptr);
+
+    // --- Opening: the window, its frames and lists.
+    EXPECT_EQ(w->objectName(), "frmMarriageMatchPoints");
+    EXPECT_EQ(w->windowTitle(), "Marriage Match Points Based on Stars of Girl and Boy");
+    EXPECT_EQ(Child<QLabel>(w, "lblHeadline")->text(), "Marriage Match Points based on 36 points");
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a fixed-size dialog";
+    EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(f.dialogs.Calls().empty()) << f.dialogs.Messages().join('|').toStdString();
+    const std::pair<const char*, const char*> frames[] = {{"fraName", "Name"},
+                                                          {"fraDateTime", "Date && Time"},
+                                                          {"fraPlace", "Place"},
+                                                          {"fraChartType", "Type of Chart"},
+                                                          {"fraMethod", "Method of Prediction"},
+                                                          {"fraGirl", "Girl"},
+                                                          {"fraBoy", "Boy"}};
+    for (const auto& [name, title] : frames) EXPECT_EQ(Child<QGroupBox>(w, name)->title(), title);
+    EXPECT_FALSE(Child<QGroupBox>(w, "fraChartType")->isEnabled());
+    for (const auto& [name, checked] : {std::pair{"optBirth", true},
+                                        {"optHorary", false},
+                                        {"optKPhorary", false},
+                                        {"optVedic", false},
+                                        {"optKP", true},
+                                        {"optGirl", true},
+                                        {"optBoy", false}})
+        EXPECT_EQ(Child<QRadioButton>(w, name)->isChecked(), checked) << name;
+    EXPECT_EQ(Child<QRadioButton>(w, "optKP")->text(), "KP ");
+    for (const auto& [name, first, last] : {std::tuple{"cmbDay", 1, 31},
+                                            {"cmbMon", 1, 12},
+                                            {"cmbYear", 1900, 2100},
+                                            {"cmbHour", 1, 12},
+                                            {"cmbMin", 0, 59},
+                                            {"cmbLongDeg", 0, 179},
+                                            {"cmbLongMin", 0, 59},
+                                            {"cmbLatDeg", 0, 79},
+                                            {"cmbLatMin", 0, 59}}) {
+        auto* combo = Child<QComboBox>(w, name);
+        EXPECT_EQ(combo->count(), last - first + 1) << name;
+        EXPECT_EQ(combo->itemText(0), QString::number(first)) << name;
+        EXPECT_EQ(combo->itemText(combo->count() - 1), QString::number(last)) << name;
+    }
+    // The stored birth names, sorted; the first one loaded (its last name,
+    // daylight and eminent flags) with the date and time of now at Hyderabad.
+    auto* names = Child<QComboBox>(w, "cmbFname");
+    EXPECT_EQ(names->toolTip(), "First name and Last name");
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(names->itemText(0), "Anita");
+    EXPECT_EQ(names->itemText(1), "Ravi");
+    EXPECT_EQ(names->currentText(), "Anita");
+    EXPECT_EQ(Text(w, "txtLast"), "Sharma");
+    EXPECT_TRUE(Child<QCheckBox>(w, "chkDaylight")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(w, "optEminent")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(w, "optEminent")->isEnabled());
+    // 12:07 on 1 June 2024: noon shows as 0 PM.
+    for (const auto& [name, text] : {std::pair{"cmbDay", "1"},
+                                     {"cmbMon", "6"},
+                                     {"cmbYear", "2024"},
+                                     {"cmbHour", "0"},
+                                     {"cmbMin", "7"},
+                                     {"cmbPlace", "Hyderabad"},
+                                     {"txtState", "Telangana"},
+                                     {"txtCont", "India"},
+                                     {"cmbLongDeg", "78"},
+                                     {"cmbLongMin", "27"},
+                                     {"cmbEW", "E"},
+                                     {"cmbLatDeg", "17"},
+                                     {"cmbLatMin", "23"},
+                                     {"cmbNS", "N"},
+                                     {"Text2", "+5"},
+                                     {"Text3", "30"}})
+        EXPECT_EQ(Text(w, name), text) << name;
+    EXPECT_TRUE(Child<QRadioButton>(w, "optPM")->isChecked());
+    EXPECT_FLOAT_EQ(w->zone(), 5.5f);
+    EXPECT_TRUE(w->tableLoad().ok);
+    auto* points = Child<QLineEdit>(w, "txtMatchPoints");
+    EXPECT_EQ(points->toolTip(), "Match points out of 36");
+    EXPECT_TRUE(points->text().isEmpty());
+    auto* verdict = Child<QLabel>(w, "lblVerdict");
+    EXPECT_TRUE(verdict->isHidden());
+
+    // --- A place, then a stored name whose place is not in the master: the
+    // window's fields and zone change, the main window's request does not.
+    ChoosePlace(w, "Hyderabad (Sindh, Pakistan)");
+    EXPECT_EQ(Text(w, "txtCont"), "Pakistan");
+    EXPECT_EQ(Text(w, "Text2"), "+5");
+    EXPECT_EQ(Text(w, "Text3"), "0");
+    EXPECT_FLOAT_EQ(w->zone(), 5.0f);
+    ChooseName(w, "Anita");
+    for (const auto& [name, text] : {std::pair{"cmbDay", "5"},
+                                     {"cmbMon", "3"},
+                                     {"cmbYear", "1980"},
+                                     {"cmbHour", "9"},
+                                     {"cmbMin", "15"},
+                                     {"cmbPlace", "Ranipur Kalan Village"},
+                                     {"txtState", "Madhya Pradesh"},
+                                     {"cmbLongDeg", "75"},
+                                     {"cmbLongMin", "50"},
+                                     {"cmbLatDeg", "22"},
+                                     {"cmbLatMin", "43"},
+                                     {"Text2", "+5"},
+                                     {"Text3", "30"}})
+        EXPECT_EQ(Text(w, name), text) << name;
+    EXPECT_FLOAT_EQ(w->zone(), 5.5f);
+    EXPECT_EQ(f.state.request.place, mainRequest.place);
+    EXPECT_EQ(f.state.request.name, mainRequest.name);
+    EXPECT_FLOAT_EQ(f.state.request.zone, mainRequest.zone);
+
+    // --- The girl, then the boy.
+    ASSERT_TRUE(AcceptAs(w, true, "Anita"));
+    double girlMoon = 0;
+    const MoonStar girl = Expected(f.state.tables, Anita(), &girlMoon);
+    EXPECT_EQ(w->girl().moon, girlMoon);
+    EXPECT_EQ(Text(w, "txtGirlName"), "Anita Sharma");
+    EXPECT_EQ(Text(w, "txtGirlDate"), "5/3/1980");
+    EXPECT_EQ(Text(w, "txtGirlTime"), "9:15  PM");
+    EXPECT_EQ(Text(w, "txtGirlNakshatra"), f.Shown(girl.nakshatra));
+    EXPECT_EQ(Text(w, "txtGirlRasi"), f.Shown(girl.rasi));
+    EXPECT_EQ(Child<QLabel>(w, "lblGirlSymbol")->text(), ZodiacGlyph(girl.rasiNumber));
+    EXPECT_EQ(Child<QLabel>(w, "lblGirlSymbol")->palette().color(QPalette::WindowText), kBlue);
+    for (const char* box : {"txtGirlNakshatra", "txtGirlRasi"})
+        EXPECT_EQ(Child<QLineEdit>(w, box)->font().families(),
+                  DisplayFont(FontTarget::TextBox, f.lang()).families());
+    EXPECT_TRUE(Text(w, "txtBoyNakshatra").isEmpty());
+
+    ASSERT_TRUE(AcceptAs(w, false, "Ravi"));
+    const MoonStar boy = Expected(f.state.tables, Ravi());
+    EXPECT_EQ(Text(w, "txtBoyName"), "Ravi Rao");
+    EXPECT_EQ(Text(w, "txtBoyDate"), "15/8/1975");
+    EXPECT_EQ(Text(w, "txtBoyTime"), "10:30  AM");
+    EXPECT_EQ(Text(w, "txtBoyNakshatra"), f.Shown(boy.nakshatra));
+    EXPECT_EQ(Text(w, "txtBoyRasi"), f.Shown(boy.rasi));
+    EXPECT_EQ(Child<QLabel>(w, "lblBoySymbol")->text(), ZodiacGlyph(boy.rasiNumber));
+    EXPECT_EQ(Child<QLabel>(w, "lblBoySymbol")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(Text(w, "txtGirlName"), "Anita Sharma") << "the girl's frame stays";
+
+    // --- The points and the verdict.
+    ASSERT_NE(girl.segment, 0);
+    ASSERT_NE(boy.segment, 0);
+    const std::optional<double> stored = f.Links1(girl.segment, boy.segment);
+    ASSERT_TRUE(stored.has_value());
+    Child<QPushButton>(w, "cmdMatchPoints")->click();
+    EXPECT_TRUE(f.dialogs.Calls().empty()) << f.dialogs.Messages().join('|').toStdString();
+    EXPECT_EQ(points->text(), QString::number(*stored));
+    const bool good = *stored >= 18;
+    EXPECT_FALSE(verdict->isHidden());
+    EXPECT_EQ(verdict->text(),
+              good ? "Marriage Match is recommandable" : "Marriage Match is not recommandable");
+    EXPECT_EQ(TextColour(points), good ? kBlue : kRed);
+    EXPECT_EQ(verdict->palette().color(QPalette::WindowText), good ? kBlue : kRed);
+
+    // --- Back: closed, the main window shown and told to recompute its chart.
+    EXPECT_FALSE(f.state.chartStale);
+    EXPECT_EQ(f.state.chart.zone, mainZone) << "the current chart is not touched";
+    Child<QPushButton>(w, "cmdBack")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f.state.OpenedWindow(window::Match), nullptr);
+    EXPECT_EQ(f.mainWindowShown, 1);
+    EXPECT_TRUE(f.state.chartStale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MatchWindow, ::testing::Values("english", "hindi"),
+                         [](const auto& language) { return std::string(language.param); });
+
+// The edge cases of the window, each on a fresh window over the two stored
+// records (Anita as the girl, Ravi as the boy).
+TEST(MatchWindowEdges, MessagesFramesDaylightAndVerdictColours) {
+    struct Case {
+        const char* what = "";
+        std::optional<int> pairPoints = {};  // links1 value of Anita x Ravi, set before opening
+        std::function<void(FrmMarriageMatchPoints*)> run = {};
+        QStringList messages = {};  // the boxes shown, in order
+        bool girlFilled = false;
+        bool boyFilled = false;
+        QString points = {};   // the points box afterwards
+        QString verdict = {};  // empty: hidden
+        QColor colour = {};
+        std::function<void(FrmMarriageMatchPoints*)> check = {};
+    };
+    const auto match = [](FrmMarriageMatchPoints* w) { Child<QPushButton>(w, "cmdMatchPoints")->click(); };
+    const auto both = [&](FrmMarriageMatchPoints* w) {
+        AcceptAs(w, true, "Anita");
+        AcceptAs(w, false, "Ravi");
+        match(w);
+    };
+    const Case cases[] = {
+        {.what = "both frames empty: the girl's message first", .run = match, .messages = {kMsgGirlDetails}},
+        {.what = "only the boy: the girl's message",
+         .run =
+             [&](auto* w) {
+                 AcceptAs(w, false, "Ravi");
+                 match(w);
+             },
+         .messages = {kMsgGirlDetails},
+         .boyFilled = true},
+        {.what = "only the girl: the boy's message",
+         .run =
+             [&](auto* w) {
+                 AcceptAs(w, true, "Anita");
+                 match(w);
+             },
+         .messages = {kMsgBoyDetails},
+         .girlFilled = true},
+        {.what = "Accept with the name hint: message, focus, both frames unchanged",
+         .run =
+             [&](auto* w) {
+                 both(w);
+                 auto* names = Child<QComboBox>(w, "cmbFname");
+                 names->setCurrentIndex(-1);
+                 names->setEditText("Enter First Name");
+                 Child<QRadioButton>(w, "optBoy")->setChecked(true);
+                 Child<QPushButton>(w, "cmdAccept")->click();
+             },
+         .messages = {" Enter Name Or Question !"},
+         .girlFilled = true,
+         .boyFilled = true,
+         .check =
+             [](auto* w) {
+                 EXPECT_EQ(w->focusWidget(), Child<QComboBox>(w, "cmbFname"));
+                 EXPECT_EQ(Text(w, "txtGirlName"), "Anita Sharma");
+                 EXPECT_EQ(Text(w, "txtBoyName"), "Ravi Rao");
+                 EXPECT_EQ(Text(w, "txtBoyTime"), "10:30  AM");
+             }},
+        {.what = "Accept twice with daylight: the same Moon, the zone unchanged",
+         .run =
+             [&](auto* w) {
+                 AcceptAs(w, false, "Ravi");
+                 Child<QCheckBox>(w, "chkDaylight")->setChecked(true);
+                 Child<QPushButton>(w, "cmdAccept")->click();
+             },
+         .boyFilled = true,
+         .check =
+             [](auto* w) {
+                 const double first = w->boy().moon;
+                 Child<QPushButton>(w, "cmdAccept")->click();
+                 EXPECT_EQ(w->boy().moon, first);
+                 EXPECT_FLOAT_EQ(w->zone(), 5.5f);
+                 EXPECT_EQ(Text(w, "Text2"), "+5");
+                 // East of Greenwich the daylight hour is one more hour of zone.
+                 ChartRequest shifted = Ravi();
+                 shifted.zone = 6.5f;
+                 EXPECT_EQ(first, computeMoonOfRequest(shifted).moon);
+                 EXPECT_NE(first, computeMoonOfRequest(Ravi()).moon);
+             }},
+        {.what = "18 points: blue, recommendable",
+         .pairPoints = 18,
+         .run = both,
+         .girlFilled = true,
+         .boyFilled = true,
+         .points = "18",
+         .verdict = kRecommendable,
+         .colour = kBlue},
+        {.what = "17 points: red, not recommendable",
+         .pairPoints = 17,
+         .run = both,
+         .girlFilled = true,
+         .boyFilled = true,
+         .points = "17",
+         .verdict = kNotRecommendable,
+         .colour = kRed},
+        {.what = "a new Accept empties the points and hides the verdict",
+         .pairPoints = 36,
+         .run =
+             [&](auto* w) {
+                 both(w);
+                 EXPECT_EQ(Text(w, "txtMatchPoints"), "36");
+                 Child<QPushButton>(w, "cmdAccept")->click();
+             },
+         .girlFilled = true,
+         .boyFilled = true},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchFixture f("english");
+        if (c.pairPoints) {
+            NameTables& t = f.state.tables;
+            ASSERT_TRUE(
+                f.SetLinks1(Expected(t, Anita()).segment, Expected(t, Ravi()).segment, *c.pairPoints));
+        }
+        auto* w = f.Open();
+        ASSERT_NE(w, nullptr);
+        c.run(w);
+        EXPECT_EQ(f.dialogs.Messages(), c.messages);
+        EXPECT_EQ(!Text(w, "txtGirlNakshatra").isEmpty(), c.girlFilled);
+        EXPECT_EQ(!Text(w, "txtBoyNakshatra").isEmpty(), c.boyFilled);
+        auto* points = Child<QLineEdit>(w, "txtMatchPoints");
+        auto* verdict = Child<QLabel>(w, "lblVerdict");
+        EXPECT_EQ(points->text(), c.points);
+        EXPECT_EQ(verdict->isHidden(), c.verdict.isEmpty());
+        if (!c.verdict.isEmpty()) {
+            EXPECT_EQ(verdict->text(), c.verdict);
+            EXPECT_EQ(TextColour(points), c.colour);
+            EXPECT_EQ(verdict->palette().color(QPalette::WindowText), c.colour);
+        }
+        if (c.check) c.check(w);
+    }
+}
+
+// The hour list counts the clock's hours from 0: noon and midnight show 0.
+TEST(MatchWindowOpening, HourOfNow) {
+    const struct {
+        QTime now;
+        const char* hour;
+        bool pm;
+        const char* minute;
+    } cases[] = {{QTime(0, 0), "0", false, "0"},   {QTime(0, 59), "0", false, "59"},
+                 {QTime(11, 5), "11", false, "5"}, {QTime(12, 0), "0", true, "0"},
+                 {QTime(13, 30), "1", true, "30"}, {QTime(23, 59), "11", true, "59"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now.toString().toStdString());
+        MatchFixture f("english", QDateTime(QDate(1999, 12, 31), c.now));
+        auto* w = f.Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(Text(w, "cmbHour"), c.hour);
+        EXPECT_EQ(Text(w, "cmbMin"), c.minute);
+        EXPECT_EQ(Child<QRadioButton>(w, "optPM")->isChecked(), c.pm);
+        EXPECT_EQ(Child<QRadioButton>(w, "optAM")->isChecked(), !c.pm);
+        EXPECT_EQ(Text(w, "cmbDay") + "/" + Text(w, "cmbMon") + "/" + Text(w, "cmbYear"), "31/12/1999");
+        // The hour is computed as shown: 0 PM is noon, 0 AM midnight.
+        const ChartRequest r = w->RequestFromControls();
+        const ReadRequestResult read = ReadRequest(r);
+        EXPECT_DOUBLE_EQ(read.hour, c.now.hour());
+    }
+}
+
+// No stored birth record: the name box keeps its hint and Accept refuses it.
+// A damaged links1 is reported once, naming its first bad row; the window
+// opens and that pair scores 0.
+TEST(MatchWindowOpening, NoStoredNamesAndADamagedPointTable) {
+    AcceptedChart f("english");
+    f.state.now = [] { return QDateTime(QDate(2024, 6, 1), QTime(9, 0)); };
+    ASSERT_TRUE(
+        f.Exec("UPDATE links1 SET points = 'x' WHERE rowid = (SELECT rowid FROM links1 ORDER BY rowid LIMIT "
+               "1 OFFSET 36)"));
+    auto* w = f.Open<FrmMarriageMatchPoints>(window::Match);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(f.dialogs.Messages().size(), 1);
+    EXPECT_TRUE(f.dialogs.Messages()[0].contains("links1 row 37")) << f.dialogs.Messages()[0].toStdString();
+    EXPECT_EQ(matchPoints(w->pointTable(), 2, 1), 0);
+    EXPECT_EQ(Child<QComboBox>(w, "cmbFname")->count(), 0);
+    EXPECT_EQ(Text(w, "cmbFname"), "Enter First Name");
+    EXPECT_FALSE(Child<QCheckBox>(w, "chkDaylight")->isChecked());
+    f.dialogs.ClearCalls();
+    EXPECT_FALSE(w->Accept());
+    EXPECT_EQ(f.dialogs.Messages(), QStringList{" Enter Name Or Question !"});
+    // Any other text is accepted, an empty one too.
+    Child<QComboBox>(w, "cmbFname")->setEditText("");
+    EXPECT_TRUE(w->Accept());
+    EXPECT_EQ(Text(w, "txtGirlName"), " ");
+    EXPECT_EQ(Text(w, "txtGirlDate"), "1/6/2024");
+    EXPECT_EQ(Text(w, "txtGirlTime"), "9:0  AM");
+}
+
+}  // namespace
+}  // namespace orvik
