@@ -32,6 +32,8 @@ double NumberValue(const QString& text) {
 
 QString NumberText(const QString& text) { return QString::number(NumberValue(text), 'g', 15); }
 
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
 // A stored number column as the window shows it ("78", never "78.0").
 QString ColumnText(const QVariant& value) {
     if (value.isNull()) return QString();
@@ -107,16 +109,24 @@ OffsetParts SplitOffset(const QString& offset) {
     const QString minutesText = colon < 0 ? QString() : rest.mid(colon + 1);
     const double hours = NumberValue(hoursText);
     const double minutes = NumberValue(minutesText);
+    // Seconds after a second ":" ("+0:19:32", a local mean time) stay with the minutes.
+    const qsizetype secondsColon = minutesText.indexOf(QLatin1Char(':'));
+    const double seconds = secondsColon < 0 ? 0.0 : NumberValue(minutesText.mid(secondsColon + 1));
     parts.signHours = sign + QString::number(hours, 'g', 15);
     parts.minutes = QString::number(minutes, 'g', 15);
-    const double zone = hours + minutes / 60.0;
+    if (seconds != 0.0) parts.minutes += QLatin1Char(':') + TwoDigits(static_cast<int>(seconds));
+    const double zone = hours + minutes / 60.0 + seconds / 3600.0;
     parts.zone = static_cast<float>(sign == QLatin1String("-") ? -zone : zone);
     return parts;
 }
 
 QString JoinOffset(const QString& signHours, const QString& minutes) {
     const int m = static_cast<int>(NumberValue(minutes));
-    return signHours + QLatin1Char(':') + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    QString text = signHours + QLatin1Char(':') + TwoDigits(m);
+    const qsizetype colon = minutes.indexOf(QLatin1Char(':'));
+    const int s = colon < 0 ? 0 : static_cast<int>(NumberValue(minutes.mid(colon + 1)));
+    if (s != 0) text += QLatin1Char(':') + TwoDigits(s);
+    return text;
 }
 
 QStringList ListRequests(Database& db, ChartType type) {
@@ -207,6 +217,10 @@ bool LoadRequest(Database& db, const QString& name, ChartType type, ChartRequest
         request.latMin = ColumnText(query.value(15)).toStdString();
         request.ew = query.value(16).toString().toStdString();
         request.ns = query.value(17).toString().toStdString();
+        ApplyOffset(query.value(18).toString(), request);
+    } else if (!query.value(18).toString().trimmed().isEmpty()) {
+        // The offset the request was stored with, not the place's offset of
+        // today: a chart made with the zone in force at its date loads with it.
         ApplyOffset(query.value(18).toString(), request);
     }
     request.eminent = query.value(19).toInt() != 0;

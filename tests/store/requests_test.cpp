@@ -83,6 +83,9 @@ TEST(Offsets, SplitIntoSignHoursMinutesAndZoneAndJoinBack) {
         {"-3:30", "-3", "30", -3.5f, "-3:30"},    {"-1:00", "-1", "0", -1.0f, "-1:00"},
         {"+0:00", "+0", "0", 0.0f, "+0:00"},      {"+5:45", "+5", "45", 5.75f, "+5:45"},
         {"-10:00", "-10", "0", -10.0f, "-10:00"},
+        // Local mean times keep their seconds with the minutes.
+        {"+0:19:32", "+0", "19:32", 0.32555556f, "+0:19:32"},
+        {"+4:56:02", "+4", "56:02", 4.9338889f, "+4:56:02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -250,6 +253,25 @@ TEST_F(StoreTest, RequestWhosePlaceLeftTheMasterLoadsItsOwnPlaceData) {
     EXPECT_EQ(loaded.latMin, "40");
     EXPECT_EQ(loaded.gmtOffset, "+5:30");
     EXPECT_FLOAT_EQ(loaded.zone, 5.5f);
+}
+
+TEST_F(StoreTest, RequestLoadsWithTheOffsetItWasStoredWith) {
+    // London on 1 January 1970 kept +1:00 as standard time: stored as "-1:00"
+    // (west of Greenwich), while the place master gives today's "+0:00".
+    ChartRequest r = Request("Bea");
+    ASSERT_TRUE(LoadPlace(*db, QStringLiteral("London"), r));
+    r.place = "London";
+    r.gmtOffset = "-1:00";
+    r.zone = -1.0f;
+    r.daylight = false;
+    ASSERT_EQ(StoreRequest(*db, r), StoreResult::Stored);
+
+    ChartRequest loaded = Request("other");
+    ASSERT_TRUE(LoadRequest(*db, QStringLiteral("Bea"), ChartType::Birth, loaded));
+    EXPECT_EQ(loaded.country, "United Kingdom");  // the place's data from the master
+    EXPECT_EQ(loaded.gmtOffset, "-1:00");          // the offset as stored
+    EXPECT_FLOAT_EQ(loaded.zone, -1.0f);
+    EXPECT_FALSE(loaded.daylight);
 }
 
 TEST_F(StoreTest, LoadingClearsFlagsAndPrefersTheListedChartType) {
