@@ -166,7 +166,7 @@ ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTim
     r.wholeOffset = r.daylight && shift != 3600;
     const int east = r.daylightFlag ? r.utcOffset - 3600 : r.utcOffset;
     const int value = west ? -east : east;
-    r.gmtOffset = OffsetText(value);
+    r.gmtOffset = OffsetTextOfSeconds(value);
     r.zone = static_cast<float>(value / 3600.0);
     r.ok = true;
     return r;
@@ -177,7 +177,7 @@ int EffectiveOffset(float zone, bool daylight, double longitude) {
     return static_cast<int>(std::lround(east * 3600.0)) + (daylight ? 3600 : 0);
 }
 
-QString OffsetText(int seconds) {
+QString OffsetTextOfSeconds(int seconds) {
     const QChar sign = seconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
     return sign + HoursMinutes(std::abs(seconds));
 }

@@ -75,7 +75,7 @@ int EffectiveOffset(float zone, bool daylight, double longitude);
 // An offset in the place master's form: sign, hours, ":" and two digits of
 // minutes, then ":" and two digits of seconds when there are any
 // (-3600 -> "-1:00", 4772 -> "+1:19:32").
-QString OffsetText(int seconds);
+QString OffsetTextOfSeconds(int seconds);
 
 // The longitude value of a request as the chart computation reads it.
 double RequestLongitude(const ChartRequest& request);

@@ -208,7 +208,7 @@ TEST(ZoneAtDate, OddShiftsAndClockTimesAreHeldExactly) {
     r.hour = "13";  // 25:15
     EXPECT_EQ(RequestMoment(r).date, QDate(2000, 1, 1));
     EXPECT_EQ(RequestMoment(r).time, QTime(1, 15));
-    EXPECT_EQ(OffsetText(-4 * 3600 - 56 * 60 - 2), "-4:56:02");
+    EXPECT_EQ(OffsetTextOfSeconds(-4 * 3600 - 56 * 60 - 2), "-4:56:02");
 }
 
 // Random places and moments 1900-2030: the chart's universal time equals

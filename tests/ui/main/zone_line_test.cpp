@@ -140,6 +140,16 @@ TEST_F(ZoneLineTest, SkippedRepeatedAndOldLocalTimesGiveTheRightUniversalTime) {
     EXPECT_TRUE(Line().contains("2:30 AM was skipped when the clocks went forward")) << Line().toStdString();
     EXPECT_NEAR(AcceptedUniversalTime(), 7.5, 1e-9);
 
+    // A place typed and entered: Kathmandu kept +5:30 until 1986, where the
+    // place master has today's +5:45.
+    Moment(15, 1, 1980, 12, 0, true);
+    auto* place = Child<QComboBox>("cmbPlace");
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "Kathmandu");
+    QTest::keyClick(place->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Boxes(), "+5|30|-");
+    EXPECT_NEAR(AcceptedUniversalTime(), 6.5, 1e-9);
+
     // Amsterdam time +0:19:32 in 1920, with its summer hour: the seconds
     // stay in the minutes box and in the universal time.
     Moment(15, 7, 1920, 12, 0, true);
