@@ -83,9 +83,6 @@ TEST(Offsets, SplitIntoSignHoursMinutesAndZoneAndJoinBack) {
         {"-3:30", "-3", "30", -3.5f, "-3:30"},    {"-1:00", "-1", "0", -1.0f, "-1:00"},
         {"+0:00", "+0", "0", 0.0f, "+0:00"},      {"+5:45", "+5", "45", 5.75f, "+5:45"},
         {"-10:00", "-10", "0", -10.0f, "-10:00"},
-        // Local mean times keep their seconds with the minutes.
-        {"+0:19:32", "+0", "19:32", 0.32555556f, "+0:19:32"},
-        {"+4:56:02", "+4", "56:02", 4.9338889f, "+4:56:02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -96,6 +93,12 @@ TEST(Offsets, SplitIntoSignHoursMinutesAndZoneAndJoinBack) {
         EXPECT_EQ(JoinOffset(parts.signHours, parts.minutes), QLatin1String(c.joined));
     }
     EXPECT_EQ(JoinOffset(QStringLiteral("-3"), QStringLiteral("5")), QStringLiteral("-3:05"));
+    // A local mean time keeps its seconds with the minutes.
+    const OffsetParts lmt = SplitOffset(QStringLiteral("-4:56:02"));
+    EXPECT_EQ(lmt.signHours, QStringLiteral("-4"));
+    EXPECT_EQ(lmt.minutes, QStringLiteral("56:02"));
+    EXPECT_FLOAT_EQ(lmt.zone, -4.9338889f);
+    EXPECT_EQ(JoinOffset(lmt.signHours, lmt.minutes), QStringLiteral("-4:56:02"));
 }
 
 // Universal time as the chart computation takes it: local time minus the zone
@@ -269,7 +272,7 @@ TEST_F(StoreTest, RequestLoadsWithTheOffsetItWasStoredWith) {
     ChartRequest loaded = Request("other");
     ASSERT_TRUE(LoadRequest(*db, QStringLiteral("Bea"), ChartType::Birth, loaded));
     EXPECT_EQ(loaded.country, "United Kingdom");  // the place's data from the master
-    EXPECT_EQ(loaded.gmtOffset, "-1:00");          // the offset as stored
+    EXPECT_EQ(loaded.gmtOffset, "-1:00");         // the offset as stored
     EXPECT_FLOAT_EQ(loaded.zone, -1.0f);
     EXPECT_FALSE(loaded.daylight);
 }
