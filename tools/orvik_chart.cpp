@@ -29,6 +29,7 @@
 #include "store/chart_rows.h"
 #include "store/database.h"
 #include "store/requests.h"
+#include "store/zone_at_date.h"
 #include "vedic/ashtakavarga.h"
 #include "vedic/ashtakoota.h"
 #include "vedic/match.h"
@@ -58,10 +59,16 @@ The request:
   --date D/M/YYYY        civil date (required); day 1..31, month 1..12
   --time H:MM            clock time on the 12-hour clock (required); hour 1..12
   --ampm AM|PM           AM (default) or PM
-  --daylight             daylight saving time was in force
+  --daylight, --no-daylight
+                         daylight saving time was, or was not, in force
   --eminent              the request's Eminent mark
 The place, either from the place master of the database:
-  --place NAME           place name, matched without regard to case
+  --place NAME           place name, matched without regard to case; the
+                         offset and daylight flag are those of the place's
+                         time zone at the request's date and time (its zone
+                         id in the place master, looked up in the system's tz
+                         database) unless --daylight or --no-daylight is
+                         given: then the place master's offset is used
 or given directly (all three needed; --place, --state, --country then only
 label the request):
   --offset +H:MM         time-zone offset as the place master writes it:
@@ -70,6 +77,11 @@ label the request):
   --longitude D:MM{E|W}  e.g. 78:29E (degrees 0..179, minutes 0..59)
   --latitude D:MM{N|S}   e.g. 17:23N (degrees 0..89, minutes 0..59)
   --state TEXT, --country TEXT
+The member request says where its offset and flag came from: offsetSource
+("zone database", "place master" or "--offset"), daylightSource ("zone
+database", "--daylight", "--no-daylight" or "not given"), zoneId (null when
+the place has none) and zoneLine (what the zone database gives at the date,
+as the main window's line under the place says it; null without a zone id).
 The chart:
   --chart TYPE           birth (default), horary or kp-horary
   --kp-number N          KP horary number 1..249; when left out, the number
@@ -134,14 +146,16 @@ Usage: orvik-chart match [options]
 
 Scores a marriage match from the Moons of a girl and a boy as the Marriage
 Match Points window does, and prints one JSON object with the members
-method, girl and boy (each: name, date, time, place, zone, daylight, moon,
-nakshatra, nakshatraNumber, rasi, rasiNumber, segment), points (read from
+method, girl and boy (each: name, date, time, place, zone, daylight,
+offsetSource, daylightSource, zoneId, zoneLine, moon, nakshatra,
+nakshatraNumber, rasi, rasiNumber, segment), points (read from
 table links1 of the database), kootas (the eight koota scores and their exact
 total, by the rules the shipped table is built from; null for segment 0),
 recommendable (points 18 or more) and verdict.
 
 Each birth is given by the request options above with --girl- or --boy- in
-front: --girl-date, --girl-time, --girl-ampm, --girl-daylight, and
+front: --girl-date, --girl-time, --girl-ampm, --girl-daylight or
+--girl-no-daylight, and
 --girl-place or --girl-offset, --girl-longitude, --girl-latitude; optional
 --girl-name, --girl-last-name, --girl-state, --girl-country. The same with
 --boy-. Shared by both:
@@ -338,6 +352,7 @@ const char* ChartTypeName(ChartType t) {
 struct Options {
     std::map<std::string, std::string> values;
     bool daylight = false, eminent = false, unicode = false, help = false;
+    bool noDaylight = false;
     bool Has(const char* key) const { return values.count(key) != 0; }
     const std::string& Get(const char* key) const { return values.at(key); }
 };
@@ -359,6 +374,11 @@ Options ParseOptions(const QStringList& args) {
         if (const auto eq = key.find('='); eq != std::string::npos) {
             value = key.substr(eq + 1);
             key = key.substr(0, eq);
+        }
+        if (key == "no-daylight") {
+            if (value) throw BadOption{"--no-daylight takes no value"};
+            o.noDaylight = true;
+            continue;
         }
         if (key == "daylight" || key == "eminent" || key == "unicode" || key == "help") {
             if (value) throw BadOption{"--" + key + " takes no value"};
@@ -418,6 +438,8 @@ struct Run {
     std::optional<std::string> db;
     bool unicode = false;
     bool kpNumberGiven = false;
+    bool daylightGiven = false;  // --daylight or --no-daylight
+    bool offsetGiven = false;    // --offset
 };
 
 Run BuildRun(const Options& o) {
@@ -448,6 +470,9 @@ Run BuildRun(const Options& o) {
     r.pm = ampm == "PM";
     r.daylight = o.daylight;
     r.eminent = o.eminent;
+    if (o.daylight && o.noDaylight) throw BadOption{"--daylight and --no-daylight exclude each other"};
+    run.daylightGiven = o.daylight || o.noDaylight;
+    run.offsetGiven = o.Has("offset");
 
     const bool direct = o.Has("offset") || o.Has("longitude") || o.Has("latitude");
     if (direct) {
@@ -519,6 +544,54 @@ Run BuildRun(const Options& o) {
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "orvik-chart: %s\n", message.c_str());
     return status;
+}
+
+// ---- the zone at the request's date ----------------------------------------------
+
+// Where the offset and the daylight flag of a request came from.
+struct ZoneChoice {
+    std::string offsetSource;
+    std::string daylightSource;
+    QString zoneId;    // empty: the place has none (or --offset gave the place)
+    QString zoneLine;  // what the zone database gives at the date
+    bool fromZoneDatabase = false;
+};
+
+// A place of the place master with a zone id takes the offset and flag in
+// force at the request's date and time, unless the options gave them.
+ZoneChoice TakeZoneAtDate(Database& db, const Run& run, ChartRequest& r) {
+    ZoneChoice c;
+    c.offsetSource = run.offsetGiven ? "--offset" : "place master";
+    c.daylightSource = r.daylight ? "--daylight" : run.daylightGiven ? "--no-daylight" : "not given";
+    if (run.offsetGiven) return c;
+    const ZoneAtDateResult zone = ZoneOfRequest(db, r);
+    c.zoneId = zone.zoneId;
+    if (!zone.zoneId.isEmpty()) c.zoneLine = ZoneLineText(zone);
+    if (run.daylightGiven || !zone.ok) return c;
+    ApplyZone(zone, r);
+    c.offsetSource = c.daylightSource = "zone database";
+    c.fromZoneDatabase = true;
+    return c;
+}
+
+void AddZoneChoice(Object& o, const ZoneChoice& c) {
+    const auto textOrNull = [](const QString& t) {
+        return t.isEmpty() ? std::string("null") : Quote(t.toStdString());
+    };
+    o.Add("offsetSource", Quote(c.offsetSource))
+        .Add("daylightSource", Quote(c.daylightSource))
+        .Add("zoneId", textOrNull(c.zoneId))
+        .Add("zoneLine", textOrNull(c.zoneLine));
+}
+
+// The request for the chart of a given moment (directions): with the zone
+// in force at that moment when the request's own came from the zone database.
+ChartRequest RequestAtMoment(Database& db, const ZoneChoice& c, ChartRequest r,
+                             const std::optional<ClockReading>& now) {
+    if (now && c.fromZoneDatabase)
+        ApplyZone(
+            ZoneOfRequestAt(db, r, QDate(now->year, now->month, now->day), QTime(now->hour, now->minute)), r);
+    return r;
 }
 
 // ---- aspects and directions ---------------------------------------------------
@@ -715,8 +788,9 @@ struct MatchArgs {
     bool help = false;
 };
 
-const char* const kPersonOptions[] = {"name",  "last-name", "date",    "time",   "ampm",      "daylight",
-                                      "place", "state",     "country", "offset", "longitude", "latitude"};
+const char* const kPersonOptions[] = {"name",      "last-name", "date",       "time",    "ampm",
+                                      "daylight",  "place",     "state",      "country", "offset",
+                                      "longitude", "latitude",  "no-daylight"};
 
 MatchArgs SplitMatchArgs(const QStringList& args) {
     MatchArgs m;
@@ -738,7 +812,8 @@ MatchArgs SplitMatchArgs(const QStringList& args) {
         const QString key = option.mid(2).section(QLatin1Char('='), 0, 0);
         bool personal = false;
         for (const char* k : kPersonOptions) personal = personal || key == QLatin1String(k);
-        const bool flag = key == QLatin1String("daylight") || key == QLatin1String("unicode");
+        const bool flag = key == QLatin1String("daylight") || key == QLatin1String("no-daylight") ||
+                          key == QLatin1String("unicode");
         const bool shared = key == QLatin1String("method") || key == QLatin1String("language") ||
                             key == QLatin1String("unicode") || key == QLatin1String("db");
         if (to == nullptr ? !shared : !personal) throw BadOption{"unknown option " + arg.toStdString()};
@@ -818,6 +893,7 @@ int MatchMain(const QStringList& args) {
         if (r.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(r.place), r))
             return Fail(kExitBadOptions,
                         std::string(who) + ": no place \"" + r.place + "\" in the place master (see --help)");
+        const ZoneChoice zone = TakeZoneAtDate(*db, *run, r);
         const MoonOfRequest moon = computeMoonOfRequest(r);
         if (!moon.ok) return Fail(kExitBadOptions, std::string(who) + ": " + moon.message);
         Object o;
@@ -827,6 +903,7 @@ int MatchMain(const QStringList& args) {
             .Add("place", Quote(r.place))
             .Add("zone", Number(r.zone))
             .Add("daylight", Bool(r.daylight));
+        AddZoneChoice(o, zone);
         segment[static_cast<std::size_t>(n)] = AddMoonStar(o, names, moon.moon, name);
         shown[static_cast<std::size_t>(n++)] = o.Text(2);
     }
@@ -911,6 +988,7 @@ int Main(const QStringList& arguments) {
     ChartRequest& request = run.request;
     if (request.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(request.place), request))
         return Fail(kExitBadOptions, "no place \"" + request.place + "\" in the place master (see --help)");
+    const ZoneChoice zone = TakeZoneAtDate(*db, run, request);
     if (!run.kpNumberGiven) {
         // The lookup half of obtaining the KP number: a stored KP horary
         // request of the same name lends its number to any chart type.
@@ -963,6 +1041,7 @@ int Main(const QStringList& arguments) {
         .Add(
             "today",
             Quote(QDate(run.today.year, run.today.month, run.today.day).toString(Qt::ISODate).toStdString()));
+    AddZoneChoice(req, zone);
 
     std::vector<std::string> lon, cusp, retro, houseSign, jup, sat;
     for (int i = 0; i <= 28; ++i) lon.push_back(Number(chart.lon[i]));
@@ -1032,7 +1111,8 @@ int Main(const QStringList& arguments) {
         .Add("saptavarga", SaptavargaJson(chart))
         .Add("ashtakavarga", AshtakavargaJson(chart, names, name))
         .Add("match", MatchMoons(request, names, name));
-    if (const auto refused = AddAspects(top, chart, request, now)) return Fail(kExitBadOptions, *refused);
+    if (const auto refused = AddAspects(top, chart, RequestAtMoment(*db, zone, request, now), now))
+        return Fail(kExitBadOptions, *refused);
     const std::string text = top.Text(0) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;

@@ -14,6 +14,8 @@ namespace {
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
 void ApplyOffset(const QString& offset, ChartRequest& request) {
     request.gmtOffset = offset.toStdString();
     request.zone = SplitOffset(offset).zone;
@@ -150,16 +152,24 @@ OffsetParts SplitOffset(const QString& offset) {
     const QString minutesText = colon < 0 ? QString() : rest.mid(colon + 1);
     const double hours = NumberValue(hoursText.toStdString());
     const double minutes = NumberValue(minutesText.toStdString());
+    // Seconds after a second ":" ("+0:19:32", a local mean time) stay with the minutes.
+    const qsizetype secondsColon = minutesText.indexOf(QLatin1Char(':'));
+    const double seconds = secondsColon < 0 ? 0.0 : NumberValue(minutesText.mid(secondsColon + 1).toStdString());
     parts.signHours = sign + QString::number(hours, 'g', 15);
     parts.minutes = QString::number(minutes, 'g', 15);
-    const double zone = hours + minutes / 60.0;
+    if (seconds != 0.0) parts.minutes += QLatin1Char(':') + TwoDigits(static_cast<int>(seconds));
+    const double zone = hours + minutes / 60.0 + seconds / 3600.0;
     parts.zone = static_cast<float>(sign == QLatin1String("-") ? -zone : zone);
     return parts;
 }
 
 QString JoinOffset(const QString& signHours, const QString& minutes) {
     const int m = static_cast<int>(NumberValue(minutes.toStdString()));
-    return signHours + QLatin1Char(':') + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    QString text = signHours + QLatin1Char(':') + TwoDigits(m);
+    const qsizetype colon = minutes.indexOf(QLatin1Char(':'));
+    const int s = colon < 0 ? 0 : static_cast<int>(NumberValue(minutes.mid(colon + 1).toStdString()));
+    if (s != 0) text += QLatin1Char(':') + TwoDigits(s);
+    return text;
 }
 
 QStringList ListRequests(Database& db, ChartType type) {
@@ -223,10 +233,17 @@ bool LoadRequest(Database& db, const QString& name, ChartType type, ChartRequest
     if (!query.exec() || !query.next()) return false;
 
     // The chart type options are not read back; the place data of the place
-    // master, while the place is still in it, replaces the stored columns.
+    // master, while the place is still in it, replaces the stored columns --
+    // all but the offset and zone the request was stored with: a chart made
+    // with the zone in force at its date loads with it.
     ChartRequest loaded = request;
     ReadRow(query, UsersdataColumns(), loaded);
-    LoadPlace(db, QString::fromStdString(loaded.place), loaded);
+    const std::string storedOffset = loaded.gmtOffset;
+    const float storedZone = loaded.zone;
+    if (LoadPlace(db, QString::fromStdString(loaded.place), loaded) && !FromStd(storedOffset).trimmed().isEmpty()) {
+        loaded.gmtOffset = storedOffset;
+        loaded.zone = storedZone;
+    }
     request = loaded;
     return true;
 }

@@ -65,14 +65,16 @@ bool KeyFits(const RequestKey& key);
 
 // A time-zone offset text of the place master ("+5:30", "-10:00") split into
 // what the main window shows: sign and hours ("+5"), minutes ("30"), and the
-// zone in hours (5.5; negative when the sign is "-").
+// zone in hours (5.5; negative when the sign is "-"). An offset with seconds
+// ("+0:19:32") keeps them with the minutes ("19:32").
 struct OffsetParts {
     QString signHours;
     QString minutes;
     float zone = 0.0f;
 };
 OffsetParts SplitOffset(const QString& offset);
-// Sign and hours plus minutes back into the stored form: ("+5", "0") -> "+5:00".
+// Sign and hours plus minutes back into the stored form: ("+5", "0") -> "+5:00",
+// ("+0", "19:32") -> "+0:19:32".
 QString JoinOffset(const QString& signHours, const QString& minutes);
 
 // The names stored with the given chart type, unscrambled and sorted
@@ -83,6 +85,9 @@ QStringList ListRequests(Database& db, ChartType type);
 // fields (as numbers written back as text: "05" shows as "5"), KP number,
 // AM/PM, daylight, eminent, place, and the place data through LoadPlace; when
 // the place is no longer in the place master, the request's own place columns.
+// The time-zone offset is always the one stored with the request (the place's
+// offset only when the row has none), so a request loads with exactly the
+// offset and daylight flag it was stored with.
 // Prefers a row of chart type `type`, else takes the first row with that name;
 // the chart type options of `request` are left as they were. Returns false,
 // changing nothing, when no row has that name.

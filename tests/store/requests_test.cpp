@@ -93,6 +93,12 @@ TEST(Offsets, SplitIntoSignHoursMinutesAndZoneAndJoinBack) {
         EXPECT_EQ(JoinOffset(parts.signHours, parts.minutes), QLatin1String(c.joined));
     }
     EXPECT_EQ(JoinOffset(QStringLiteral("-3"), QStringLiteral("5")), QStringLiteral("-3:05"));
+    // A local mean time keeps its seconds with the minutes.
+    const OffsetParts lmt = SplitOffset(QStringLiteral("-4:56:02"));
+    EXPECT_EQ(lmt.signHours, QStringLiteral("-4"));
+    EXPECT_EQ(lmt.minutes, QStringLiteral("56:02"));
+    EXPECT_FLOAT_EQ(lmt.zone, -4.9338889f);
+    EXPECT_EQ(JoinOffset(lmt.signHours, lmt.minutes), QStringLiteral("-4:56:02"));
 }
 
 // Universal time as the chart computation takes it: local time minus the zone
@@ -272,6 +278,25 @@ TEST_F(StoreTest, NumbersAreStoredAsTheChartReadsThem) {
     EXPECT_EQ(loaded.day, "10");
     EXPECT_EQ(loaded.longDeg, "78");
     EXPECT_EQ(loaded.latMin, "4.5");
+}
+
+TEST_F(StoreTest, RequestLoadsWithTheOffsetItWasStoredWith) {
+    // London on 1 January 1970 kept +1:00 as standard time: stored as "-1:00"
+    // (west of Greenwich), while the place master gives today's "+0:00".
+    ChartRequest r = Request("Bea");
+    ASSERT_TRUE(LoadPlace(*db, QStringLiteral("London"), r));
+    r.place = "London";
+    r.gmtOffset = "-1:00";
+    r.zone = -1.0f;
+    r.daylight = false;
+    ASSERT_EQ(StoreRequest(*db, r), StoreResult::Stored);
+
+    ChartRequest loaded = Request("other");
+    ASSERT_TRUE(LoadRequest(*db, QStringLiteral("Bea"), ChartType::Birth, loaded));
+    EXPECT_EQ(loaded.country, "United Kingdom");  // the place's data from the master
+    EXPECT_EQ(loaded.gmtOffset, "-1:00");         // the offset as stored
+    EXPECT_FLOAT_EQ(loaded.zone, -1.0f);
+    EXPECT_FALSE(loaded.daylight);
 }
 
 TEST_F(StoreTest, LoadingClearsFlagsAndPrefersTheListedChartType) {

@@ -34,6 +34,7 @@
 #include "ui/display.h"
 #include "ui/main/about_window.h"
 #include "ui/main/help_window.h"
+#include "ui/main/zone_line.h"
 #include "ui/printing.h"
 #include "zodiac/name_tables.h"
 
@@ -90,6 +91,11 @@ FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(paren
     BuildControls();
     BuildMenus();
     Connect();
+    zoneLine_ = new ZoneLine(
+        state_,
+        {cmbPlace_, cmbDay_, cmbMon_, cmbYear_, cmbHour_, cmbMin_, optAM_, optPM_, text2_, text3_,
+         chkDaylight_},
+        [this] { return RequestFromControls(); }, this);
     state_.showMainWindow = [this] {
         show();
         raise();
@@ -728,6 +734,7 @@ void FrmDataSheet::LoadRequestNamed(const QString& name) {
     SetRequestFields(r);
     ChartRequest probe;
     placeMissing_ = !LoadPlace(*state_.db, Q(r.place), probe);
+    zoneLine_->RequestLoaded();
 }
 
 bool FrmDataSheet::LoadPlaceNamed(const QString& place) {

@@ -73,6 +73,7 @@ class AppState;
 class NorthChart;
 class SouthChart;
 class WesternWheel;
+class ZoneLine;
 
 class FrmDataSheet : public QMainWindow {
     Q_OBJECT
@@ -209,6 +210,7 @@ private:
     QListWidget* list1_;
     QListWidget* list2_;
     QMenu* mnuCharecteristics_ = nullptr;
+    ZoneLine* zoneLine_ = nullptr;  // the zone boxes filled from the place's zone at the date
 };
 
 }  // namespace orvik
