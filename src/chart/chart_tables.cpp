@@ -25,7 +25,15 @@ std::string S(const QVariant& v) { return v.isNull() ? std::string() : v.toStrin
 int DegreesInSign(double x) { return static_cast<int>(std::floor(x)) % 30; }
 double Minutes(double x) { return RoundHalfEven((x - std::floor(x)) * 60.0); }
 
-std::string SqlError(const QSqlQuery& q) { return q.lastError().text().toStdString(); }
+std::string SqlError(const QSqlQuery& q) { return DatabaseErrorText(q.lastError()).toStdString(); }
+
+// After a read loop: a step that failed ends the loop like the last row does.
+template <typename Row>
+std::vector<Row> WholeOrNothing(const QSqlQuery& q, std::vector<Row>& rows, std::string* error) {
+    if (!q.lastError().isValid()) return std::move(rows);
+    if (error != nullptr) *error = SqlError(q);
+    return {};
+}
 
 }  // namespace
 
@@ -73,7 +81,7 @@ ChartTableRows BuildChartTableRows(NameTables& tables, const CurrentChart& chart
 }
 
 TablesOutcome WriteChartTables(Database& db, NameTables& tables, const CurrentChart& chart,
-                               const std::string& nameBox) {
+                               const std::string& nameBox, ChartTableRows* written) {
     TablesOutcome out;
     if (nameBox == kNamePlaceholderTight) {
         out.refused = true;
@@ -137,14 +145,16 @@ TablesOutcome WriteChartTables(Database& db, NameTables& tables, const CurrentCh
         }
     }
     out.ok = true;
+    if (written != nullptr) *written = rows;
     return out;
 }
 
-std::vector<HouseRow> ReadHouseRows(Database& db) {
+std::vector<HouseRow> ReadHouseRows(Database& db, std::string* error) {
     std::vector<HouseRow> rows;
     QSqlQuery q(db.connection());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select * from house order by hnumber"))) return rows;
+    if (!q.exec(QStringLiteral("select * from house order by hnumber")))
+        return WholeOrNothing(q, rows, error);
     const QSqlRecord rec = q.record();
     const int hnumber = rec.indexOf("hnumber"), hsign = rec.indexOf("hsign"), hdeg = rec.indexOf("hdeg"),
               hmin = rec.indexOf("hmin"), hstarname = rec.indexOf("hstarname"),
@@ -160,14 +170,15 @@ std::vector<HouseRow> ReadHouseRows(Database& db) {
         r.hsublord = S(q.value(hsublord));
         rows.push_back(std::move(r));
     }
-    return rows;
+    return WholeOrNothing(q, rows, error);
 }
 
-std::vector<PlanetRow> ReadPlanetRows(Database& db) {
+std::vector<PlanetRow> ReadPlanetRows(Database& db, std::string* error) {
     std::vector<PlanetRow> rows;
     QSqlQuery q(db.connection());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select * from planet order by pnumber"))) return rows;
+    if (!q.exec(QStringLiteral("select * from planet order by pnumber")))
+        return WholeOrNothing(q, rows, error);
     const QSqlRecord rec = q.record();
     const int pname = rec.indexOf("pname"), pnumber = rec.indexOf("pnumber"), psign = rec.indexOf("psign"),
               psymbol = rec.indexOf("psymbol"), retro = rec.indexOf("retro"), pdeg = rec.indexOf("pdeg"),
@@ -190,7 +201,7 @@ std::vector<PlanetRow> ReadPlanetRows(Database& db) {
         r.phouse = q.value(phouse).toInt();
         rows.push_back(std::move(r));
     }
-    return rows;
+    return WholeOrNothing(q, rows, error);
 }
 
 }  // namespace orvik

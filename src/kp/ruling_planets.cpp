@@ -1,5 +1,6 @@
 #include "kp/ruling_planets.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -42,6 +43,7 @@ std::vector<PlanetRow> ReadLordColumns(Database& db) {
         r.retro = q.value(3).toBool();
         rows.push_back(std::move(r));
     }
+    if (q.lastError().isValid()) rows.clear();  // no lords rather than some
     return rows;
 }
 

@@ -18,7 +18,7 @@ std::string Text(const QSqlQuery& q, const char* column) {
 int Int(const QSqlQuery& q, const char* column) { return q.value(QString::fromLatin1(column)).toInt(); }
 
 bool Fail(const QSqlQuery& q, std::string* error) {
-    if (error != nullptr) *error = q.lastError().text().toStdString();
+    if (error != nullptr) *error = DatabaseErrorText(q.lastError()).toStdString();
     return false;
 }
 
@@ -31,7 +31,8 @@ bool ReadHouses(Database& db, std::vector<HouseRow>& rows, std::string* error) {
         r.hsign = Text(q, "hsign");
         rows.push_back(std::move(r));
     }
-    return true;
+    // A step that failed ends the loop like the last row does.
+    return !q.lastError().isValid() || Fail(q, error);
 }
 
 // Sun .. Ketu by number: the outer planets and Fortuna never signify, and the
@@ -60,7 +61,7 @@ bool ReadPlanets(Database& db, std::vector<PlanetRow>& rows, std::string* error)
         r.phouse = Int(q, "phouse");
         rows.push_back(std::move(r));
     }
-    return true;
+    return !q.lastError().isValid() || Fail(q, error);
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ std::vector<PlanetRow> ReadSignificatorPlanets(Database& db) {
 }
 
 std::optional<AspectMarkers> ComputeSignificators(Database& db, const NameTables& names,
-                                                  const CurrentChart& chart, std::string* error) {
+                                                  const CurrentChart& chart, std::string* error,
+                                                  std::vector<SignifyRow>* written) {
     std::vector<HouseRow> houses;
     std::vector<PlanetRow> planets;
     if (!ReadHouses(db, houses, error) || !ReadPlanets(db, planets, error)) return std::nullopt;
@@ -102,13 +104,17 @@ std::optional<AspectMarkers> ComputeSignificators(Database& db, const NameTables
             return std::nullopt;
         }
     }
+    if (written != nullptr) *written = table.rows;
     return table.markers;
 }
 
-std::vector<SignifyRow> ReadSignifyRows(Database& db) {
+std::vector<SignifyRow> ReadSignifyRows(Database& db, std::string* error) {
     std::vector<SignifyRow> rows;
     QSqlQuery q(db.connection());
-    if (!q.exec(QStringLiteral("select * from psignify order by rowid"))) return rows;
+    if (!q.exec(QStringLiteral("select * from psignify order by rowid"))) {
+        Fail(q, error);
+        return rows;
+    }
     while (q.next()) {
         SignifyRow r;
         r.planet = Text(q, "planet");
@@ -121,6 +127,10 @@ std::vector<SignifyRow> ReadSignifyRows(Database& db) {
         r.drishti1 = Int(q, "drishti1");
         r.drishti2 = Int(q, "drishti2");
         rows.push_back(std::move(r));
+    }
+    if (q.lastError().isValid()) {
+        Fail(q, error);
+        rows.clear();
     }
     return rows;
 }
