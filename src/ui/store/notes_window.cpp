@@ -44,6 +44,9 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     text_ = new QPlainTextEdit(central);
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A word longer than the line is broken anywhere: laid out as one line, a
+    // pasted run of a megabyte without a space freezes the window for minutes.
+    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     SetTextBoxFont(text_, lang);
     layout->addWidget(text_, 1);
 
@@ -72,9 +75,18 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
 
     // Loading: the request of the main window's key, its notes, the menu colour.
     key_ = KeyOf(state_.CurrentRequest());
-    if (state_.db) stored_ = LoadNotes(*state_.db, key_);
+    QString loadError;
+    if (state_.db) stored_ = LoadNotes(*state_.db, key_, &loadError);
     text_->setPlainText(stored_.value_or(QString()));
     SetMenuColour(bar);
+    if (!loadError.isEmpty()) {
+        // Saving over notes that could not be shown would lose them.
+        save_->setEnabled(false);
+        if (state_.dialogs)
+            state_.Ask().Message(
+                this, QStringLiteral("The notes could not be read: ") + loadError + QLatin1Char('.'), {},
+                MessageIcon::Warning);
+    }
 
     resize(560, 420);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -90,7 +102,8 @@ void FrmNotes::Save() {
     const QString text = text_->toPlainText();
     if (text.trimmed().isEmpty()) return;
     if (!state_.db || !state_.dialogs) return;
-    switch (SaveNotes(*state_.db, key_, text)) {
+    QString error;
+    switch (SaveNotes(*state_.db, key_, text, &error)) {
         case SaveNotesResult::Saved:
             stored_ = text;
             state_.Ask().Message(this, QString::fromLatin1(kMsgNotesSaved));
@@ -102,7 +115,7 @@ void FrmNotes::Save() {
             break;
         case SaveNotesResult::Failed:
             state_.Ask().Message(this,
-                                 QStringLiteral("The notes could not be saved: ") + state_.db->lastError(),
+                                 QStringLiteral("The notes could not be saved: ") + error + QLatin1Char('.'),
                                  {}, MessageIcon::Warning);
             break;
     }
