@@ -3,7 +3,7 @@
 // It runs the Accept pipeline of the main window (compute, chart tables,
 // significators, running dasha) on a request given as options, then prints
 // the request, the computed chart, the rows of tables `house`, `planet` and
-// `psignify` as read back, the two running-dasha lists and the western
+// `psignify` as its own transaction wrote them, the two running-dasha lists and the western
 // aspects of the chart (with a given moment, also its directions). Its
 // ephemeris mode streams the daily positions of a range of dates instead.
 #include <QCoreApplication>
@@ -64,7 +64,8 @@ or given directly (all three needed; --place, --state, --country then only
 label the request):
   --offset +H:MM         time-zone offset as the place master writes it:
                          positive when the place's clocks are behind Greenwich
-                         for a west longitude, or ahead of it for an east one
+                         for a west longitude, or ahead of it for an east one;
+                         at most 14:00 either way
   --longitude D:MM{E|W}  e.g. 78:29E (degrees 0..179, minutes 0..59)
   --latitude D:MM{N|S}   e.g. 17:23N (degrees 0..89, minutes 0..59)
   --state TEXT, --country TEXT
@@ -83,6 +84,8 @@ Environment of the run:
   --today YYYY-MM-DD     today's date for the running dasha (default: the
                          system clock)
   --db PATH              database file to use; its chart tables are rewritten.
+                         The file is locked for the run: a file in use by
+                         Orvik or by another run is refused (exit status 1).
                          Default: a private in-memory copy of orvikdemo.db
                          beside this program, which is left untouched
   --now "YYYY-MM-DD HH:MM"
@@ -451,10 +454,14 @@ Run BuildRun(const Options& o) {
     if (direct) {
         if (!o.Has("offset") || !o.Has("longitude") || !o.Has("latitude"))
             throw BadOption{"--offset, --longitude and --latitude go together"};
-        static const QRegularExpression offset(QStringLiteral("^[+-][0-9]{1,2}:[0-5][0-9]$"));
+        static const QRegularExpression offset(QStringLiteral("^[+-]([0-9]{1,2}):([0-5][0-9])$"));
         const QString off = QString::fromStdString(o.Get("offset"));
-        if (!offset.match(off).hasMatch())
+        const QRegularExpressionMatch parts = offset.match(off);
+        if (!parts.hasMatch())
             throw BadOption{"--offset must read like +5:30 or -10:00, not \"" + o.Get("offset") + "\""};
+        // The zones of the world lie within 14 hours of Greenwich.
+        if (parts.captured(1).toInt() * 60 + parts.captured(2).toInt() > 14 * 60)
+            throw BadOption{"--offset must lie within -14:00 .. +14:00, not " + o.Get("offset")};
         r.gmtOffset = off.toStdString();
         r.zone = SplitOffset(off).zone;
         Coordinate(o.Get("longitude"), "EW", 179, "the longitude", r.longDeg, r.longMin, r.ew);
@@ -872,8 +879,9 @@ int Main(const QStringList& arguments) {
     }
 
     QString error;
-    std::unique_ptr<Database> db = run.db ? Database::Open(QString::fromStdString(*run.db), &error)
-                                          : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
+    std::unique_ptr<Database> db =
+        run.db ? Database::Open(QString::fromStdString(*run.db), &error, Database::FileLock::Hold)
+               : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
     if (!db) return Fail(kExitFailed, error.toStdString());
 
     ChartRequest& request = run.request;
@@ -980,7 +988,9 @@ int Main(const QStringList& arguments) {
         .Add("secondSlot", Number(static_cast<int>(chart.secondSlot)));
 
     std::vector<Object> houses;
-    for (const HouseRow& h : ReadHouseRows(*db)) {
+    // The rows this run's transaction wrote, never a read-back that another
+    // writer's rows could slip into.
+    for (const HouseRow& h : result.tableRows.houses) {
         Object o;
         o.Add("hnumber", Number(h.hnumber))
             .Add("hsign", name(h.hsign))
@@ -992,7 +1002,7 @@ int Main(const QStringList& arguments) {
         houses.push_back(std::move(o));
     }
     std::vector<Object> planets;
-    for (const PlanetRow& p : ReadPlanetRows(*db)) {
+    for (const PlanetRow& p : result.tableRows.planets) {
         Object o;
         o.Add("pname", name(p.pname))
             .Add("pnumber", Number(p.pnumber))
@@ -1009,7 +1019,7 @@ int Main(const QStringList& arguments) {
         planets.push_back(std::move(o));
     }
     std::vector<Object> signify;
-    for (const SignifyRow& s : ReadSignifyRows(*db)) {
+    for (const SignifyRow& s : result.signifyRows) {
         Object o;
         o.Add("planet", name(s.planet))
             .Add("pstarhouse", Number(s.pstarhouse))
