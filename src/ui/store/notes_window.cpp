@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "store/notes.h"
@@ -18,6 +20,35 @@
 #include "ui/printing.h"
 
 namespace orvik {
+
+namespace {
+
+// Qt breaks lines at word boundaries, or anywhere inside a word longer than
+// the line, in time that grows with the square of that word's length. A
+// paragraph holding a run longer than this many characters without a space
+// switches the box to breaking anywhere, which stays linear.
+constexpr int kLongestWordBrokenAtBoundaries = 4096;
+
+bool HasVeryLongWord(const QTextDocument* document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= kLongestWordBrokenAtBoundaries) continue;
+        int run = 0;
+        for (const QChar c : block.text()) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > kLongestWordBrokenAtBoundaries) return true;
+        }
+    }
+    return false;
+}
+
+void FitWrapMode(QPlainTextEdit* box) {
+    const QTextOption::WrapMode mode = HasVeryLongWord(box->document())
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (box->wordWrapMode() != mode) box->setWordWrapMode(mode);
+}
+
+}  // namespace
 
 FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName(QStringLiteral("frmNotes"));
@@ -44,9 +75,11 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     text_ = new QPlainTextEdit(central);
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A word longer than the line is broken anywhere: laid out as one line, a
-    // pasted run of a megabyte without a space freezes the window for minutes.
-    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A word longer than the line is broken anywhere (laid out as one line, a
+    // pasted run of a megabyte without a space froze the window for a minute).
+    // Checked as the text changes, before the new text is laid out.
+    FitWrapMode(text_);
+    connect(text_->document(), &QTextDocument::contentsChange, this, [this] { FitWrapMode(text_); });
     SetTextBoxFont(text_, lang);
     layout->addWidget(text_, 1);
 
