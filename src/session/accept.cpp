@@ -1,7 +1,6 @@
 #include "session/accept.h"
 
 #include <QDate>
-#include <QSqlError>
 #include <optional>
 #include <string>
 
@@ -51,8 +50,7 @@ AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& r
     };
     {
         Database::Transaction transaction(db);
-        if (!transaction.active())
-            return notMade(DatabaseErrorText(db.connection().lastError()).toStdString());
+        if (!transaction.active()) return notMade(transaction.errorText().toStdString());
         const TablesOutcome written = WriteChartTables(db, tables, computed, req.name, &result.tableRows);
         if (!written.ok) return notMade(written.message);
         std::string error;
@@ -60,8 +58,7 @@ AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& r
             ComputeSignificators(db, tables, computed, &error, &result.signifyRows);
         if (!markers) return notMade(error);
         result.markers = *markers;
-        if (!transaction.Commit())
-            return notMade(DatabaseErrorText(db.connection().lastError()).toStdString());
+        if (!transaction.Commit()) return notMade(transaction.errorText().toStdString());
     }
     chart = std::move(computed);
 

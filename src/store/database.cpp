@@ -431,19 +431,26 @@ bool Database::FillListFromTable(const QString& table, const QString& column, QS
 
 QString Database::lastError() const { return db_.lastError().text(); }
 
-Database::Transaction::Transaction(Database& db) : db_(db.db_) { active_ = db_.transaction(); }
+Database::Transaction::Transaction(Database& db) : db_(db.db_) {
+    QSqlQuery begin(db_);
+    active_ = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!active_) errorText_ = DatabaseErrorText(begin.lastError());
+}
 
 Database::Transaction::~Transaction() { Rollback(); }
 
 bool Database::Transaction::Commit() {
     if (!active_) return false;
     if (!db_.commit()) {
+        errorText_ = DatabaseErrorText(db_.lastError());
         Rollback();
         return false;
     }
     active_ = false;
     return true;
 }
+
+QString Database::Transaction::errorText() const { return errorText_; }
 
 void Database::Transaction::Rollback() {
     if (active_) db_.rollback();

@@ -73,7 +73,10 @@ public:
     QString lastError() const;
 
     // A transaction on this database: begun on construction, rolled back on
-    // destruction unless Commit() succeeded. Transactions do not nest.
+    // destruction unless Commit() succeeded. Transactions do not nest. It
+    // takes the write lock at once (waiting a moment for another writer), so
+    // a transaction that reads before it writes cannot fail half way for a
+    // writer that came in between.
     class Transaction {
     public:
         explicit Transaction(Database& db);
@@ -83,10 +86,13 @@ public:
         bool active() const { return active_; }  // false when the begin failed
         bool Commit();
         void Rollback();
+        // Why the begin or the commit failed.
+        QString errorText() const;
 
     private:
         QSqlDatabase& db_;
         bool active_ = false;
+        QString errorText_;
     };
 
 private:

@@ -244,7 +244,10 @@ StoreResult StoreRequest(Database& db, const ChartRequest& request, QString* err
         return StoreResult::Failed;
     };
     Database::Transaction transaction(db);
-    if (!transaction.active()) return failed(db.connection().lastError());
+    if (!transaction.active()) {
+        if (error != nullptr) *error = transaction.errorText();
+        return StoreResult::Failed;
+    }
     QSqlQuery query(db.connection());
     query.prepare(
         QStringLiteral("SELECT 1 FROM usersdata WHERE %1 LIMIT 1").arg(QLatin1String(kKeyCondition)));
@@ -286,7 +289,9 @@ StoreResult StoreRequest(Database& db, const ChartRequest& request, QString* err
     query.addBindValue(FromStd(request.ew));
     query.addBindValue(FromStd(request.ns));
     if (!query.exec()) return failed(query.lastError());
-    return transaction.Commit() ? StoreResult::Stored : failed(db.connection().lastError());
+    if (transaction.Commit()) return StoreResult::Stored;
+    if (error != nullptr) *error = transaction.errorText();
+    return StoreResult::Failed;
 }
 
 bool RemoveRequest(Database& db, const ChartRequest& request, int* removed, QString* error) {
