@@ -85,6 +85,24 @@ QString DamagedMessage(const QString& path, const QString& reason) {
         .arg(path, reason);
 }
 
+// Why a file could not be read as a database: another program holds it, it
+// is damaged, it is no database at all, or the disk failed.
+QString ReadFailure(const QString& path, const QSqlError& failure) {
+    switch (PrimaryCode(failure)) {
+        case kBusy:
+        case kLocked:
+            return InUseMessage(path, QStringLiteral(" (%1)").arg(failure.databaseText()));
+        case kCorrupt:
+            return DamagedMessage(path, failure.databaseText());
+        case kNotADb:
+            return QStringLiteral("The file \"%1\" is not an Orvik database: %2")
+                .arg(path, failure.databaseText());
+        default:
+            return QStringLiteral("The database file \"%1\" cannot be read: %2")
+                .arg(path, DatabaseErrorText(failure));
+    }
+}
+
 QString NextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("orvik-db-%1").arg(++counter);
@@ -187,20 +205,8 @@ bool Database::CheckPages(QString* error) const {
     if (check.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
         if (check.next()) first = check.value(0).toString();
     }
-    const QSqlError failure = check.lastError();
-    if (failure.isValid()) {
-        const int code = PrimaryCode(failure);
-        if (code == kBusy || code == kLocked) {
-            SetError(error, InUseMessage(path_, QStringLiteral(" (%1)").arg(failure.databaseText())));
-        } else if (code == kCorrupt) {
-            SetError(error, DamagedMessage(path_, failure.databaseText()));
-        } else if (code == kNotADb) {
-            SetError(error, QStringLiteral("The file \"%1\" is not an Orvik database: %2")
-                                .arg(path_, failure.databaseText()));
-        } else {
-            SetError(error, QStringLiteral("The database file \"%1\" cannot be read: %2")
-                                .arg(path_, DatabaseErrorText(failure)));
-        }
+    if (check.lastError().isValid()) {
+        SetError(error, ReadFailure(path_, check.lastError()));
         return false;
     }
     if (first == QLatin1String("ok")) return true;
@@ -291,19 +297,18 @@ std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QStrin
 
     std::unique_ptr<Database> db = Connect(QStringLiteral(":memory:"), QStringLiteral(":memory:"), error);
     if (db == nullptr) return nullptr;
-    const QString notOurs = QStringLiteral("The file \"%1\" is not an Orvik database: %2");
     QSqlQuery query(db->db_);
     query.prepare(QStringLiteral("ATTACH DATABASE ? AS source"));
     query.addBindValue(path);
     if (!query.exec()) {
-        SetError(error, notOurs.arg(path, query.lastError().databaseText()));
+        SetError(error, ReadFailure(path, query.lastError()));
         return nullptr;
     }
     bool ok = query.exec(QStringLiteral(
         "SELECT type, name, sql FROM source.sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
         "ORDER BY CASE type WHEN 'table' THEN 0 ELSE 1 END"));
     if (!ok) {
-        SetError(error, notOurs.arg(path, query.lastError().databaseText()));
+        SetError(error, ReadFailure(path, query.lastError()));
         return nullptr;
     }
     std::vector<std::pair<QString, QString>> objects;  // (type, name) and creation text
@@ -312,9 +317,15 @@ std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QStrin
         objects.emplace_back(query.value(0).toString(), query.value(1).toString());
         creations << query.value(2).toString();
     }
+    if (query.lastError().isValid()) {
+        SetError(error, ReadFailure(path, query.lastError()));
+        return nullptr;
+    }
     query.finish();
     {
-        Transaction copy(*db);
+        // A deferred transaction: the source file is only read, never locked
+        // for writing.
+        QSqlQuery(db->db_).exec(QStringLiteral("BEGIN DEFERRED"));
         for (std::size_t i = 0; i < objects.size() && ok; ++i) {
             QSqlQuery step(db->db_);
             ok = step.exec(creations[static_cast<int>(i)]);
@@ -322,9 +333,11 @@ std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QStrin
                 const QString table = QuoteIdentifier(objects[i].second);
                 ok = step.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM source.%1").arg(table));
             }
-            if (!ok) SetError(error, notOurs.arg(path, step.lastError().databaseText()));
+            if (!ok) SetError(error, ReadFailure(path, step.lastError()));
         }
-        if (ok) ok = copy.Commit();
+        QSqlQuery end(db->db_);
+        if (ok) ok = end.exec(QStringLiteral("COMMIT"));
+        if (!ok) end.exec(QStringLiteral("ROLLBACK"));
     }
     query.exec(QStringLiteral("DETACH DATABASE source"));
     if (!ok) return nullptr;

@@ -37,6 +37,7 @@ struct OpenFault {
     // the file is opened (a lock, a connection).
     std::function<std::shared_ptr<void>(const QString& path, const QString& dir)> make;
     std::vector<const char*> says;
+    bool copyRefused;  // a private copy of the file cannot be made either
 };
 
 TEST(DatabaseFaults, OpenNamesEachFaultAndLeavesTheFileAsItWas) {
@@ -46,34 +47,39 @@ TEST(DatabaseFaults, OpenNamesEachFaultAndLeavesTheFileAsItWas) {
              QFile::setPermissions(path, QFile::ReadOwner);
              return nullptr;
          },
-         {"is read-only", "needs to write to it"}},
+         {"is read-only", "needs to write to it"},
+         false},
         {"read-only folder",
          [](const QString&, const QString& dir) {
              QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
              return nullptr;
          },
-         {"folder", "is read-only", "write-ahead log"}},
+         {"folder", "is read-only", "write-ahead log"},
+         false},
         {"the lock beside the file is held",
          [](const QString& path, const QString&) {
              auto lock = std::make_shared<QLockFile>(path + ".lock");
              EXPECT_TRUE(lock->tryLock(0));
              return lock;
          },
-         {"is in use by another program"}},
+         {"is in use by another program"},
+         false},
         {"another connection keeps readers out",
          [](const QString& path, const QString&) {
              auto other = std::make_shared<OtherConnection>(path);
              EXPECT_TRUE(other->Hold("EXCLUSIVE"));
              return other;
          },
-         {"is in use by another program", "database is locked"}},
+         {"is in use by another program", "database is locked"},
+         true},
         {"a damaged page",
          [](const QString& path, const QString&) {
              testing::DamagePage(path, testing::PragmaNumber(path, "page_count") / 2,
                                  testing::PragmaNumber(path, "page_size"));
              return nullptr;
          },
-         {"is damaged", "are not lost", "needs repair"}},
+         {"is damaged", "are not lost", "needs repair"},
+         true},
     };
     for (const OpenFault& fault : faults) {
         SCOPED_TRACE(fault.what);
@@ -92,6 +98,13 @@ TEST(DatabaseFaults, OpenNamesEachFaultAndLeavesTheFileAsItWas) {
             EXPECT_TRUE(error.contains(path)) << error.toStdString();
             for (const char* words : fault.says)
                 EXPECT_TRUE(error.contains(QLatin1String(words))) << error.toStdString();
+            QString copyError;
+            const bool copied = Database::OpenInMemoryCopy(path, &copyError) != nullptr;
+            EXPECT_EQ(copied, !fault.copyRefused) << copyError.toStdString();
+            if (fault.copyRefused) {
+                for (const char* words : fault.says)
+                    EXPECT_TRUE(copyError.contains(QLatin1String(words))) << copyError.toStdString();
+            }
             EXPECT_EQ(Content(path), before);
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
