@@ -76,7 +76,7 @@ void BringToFront(QWidget* main) {
         if ((*it)->isVisible() && type != Qt::Popup && type != Qt::ToolTip) target = *it;
     }
     if (target == nullptr) return;
-    if (target->isMinimized()) target->showNormal();
+    if (target->isMinimized()) target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
     target->raise();
     target->activateWindow();
 }

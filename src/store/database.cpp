@@ -510,11 +510,6 @@ QString DatabaseErrorText(const QSqlError& error) {
     return reason.isEmpty() ? plain : plain + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
-bool IsBusyError(const QSqlError& error) {
-    const int code = PrimaryCode(error);
-    return code == kBusy || code == kLocked;
-}
-
 QString DefaultDatabasePath() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kDatabaseFileName);
 }

@@ -111,9 +111,6 @@ private:
 // another program (database is locked)".
 QString DatabaseErrorText(const QSqlError& error);
 
-// Whether the error says that another connection holds the database.
-bool IsBusyError(const QSqlError& error);
-
 // The folder of the running executable followed by "/orvikdemo.db".
 QString DefaultDatabasePath();
 
