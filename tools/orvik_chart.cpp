@@ -3,7 +3,7 @@
 // It runs the Accept pipeline of the main window (compute, chart tables,
 // significators, running dasha) on a request given as options, then prints
 // the request, the computed chart, the rows of tables `house`, `planet` and
-// `psignify` as read back, the two running-dasha lists and the western
+// `psignify` as its own transaction wrote them, the two running-dasha lists and the western
 // aspects of the chart (with a given moment, also its directions). Its
 // ephemeris mode streams the daily positions of a range of dates instead.
 #include <QCoreApplication>
@@ -73,7 +73,8 @@ or given directly (all three needed; --place, --state, --country then only
 label the request):
   --offset +H:MM         time-zone offset as the place master writes it:
                          positive when the place's clocks are behind Greenwich
-                         for a west longitude, or ahead of it for an east one
+                         for a west longitude, or ahead of it for an east one;
+                         at most 14:00 either way
   --longitude D:MM{E|W}  e.g. 78:29E (degrees 0..179, minutes 0..59)
   --latitude D:MM{N|S}   e.g. 17:23N (degrees 0..89, minutes 0..59)
   --state TEXT, --country TEXT
@@ -97,6 +98,8 @@ Environment of the run:
   --today YYYY-MM-DD     today's date for the running dasha (default: the
                          system clock)
   --db PATH              database file to use; its chart tables are rewritten.
+                         The file is locked for the run: a file in use by
+                         Orvik or by another run is refused (exit status 1).
                          Default: a private in-memory copy of orvikdemo.db
                          beside this program, which is left untouched
   --now "YYYY-MM-DD HH:MM"
@@ -478,10 +481,14 @@ Run BuildRun(const Options& o) {
     if (direct) {
         if (!o.Has("offset") || !o.Has("longitude") || !o.Has("latitude"))
             throw BadOption{"--offset, --longitude and --latitude go together"};
-        static const QRegularExpression offset(QStringLiteral("^[+-][0-9]{1,2}:[0-5][0-9]$"));
+        static const QRegularExpression offset(QStringLiteral("^[+-]([0-9]{1,2}):([0-5][0-9])$"));
         const QString off = QString::fromStdString(o.Get("offset"));
-        if (!offset.match(off).hasMatch())
+        const QRegularExpressionMatch parts = offset.match(off);
+        if (!parts.hasMatch())
             throw BadOption{"--offset must read like +5:30 or -10:00, not \"" + o.Get("offset") + "\""};
+        // The zones of the world lie within 14 hours of Greenwich.
+        if (parts.captured(1).toInt() * 60 + parts.captured(2).toInt() > 14 * 60)
+            throw BadOption{"--offset must lie within -14:00 .. +14:00, not " + o.Get("offset")};
         r.gmtOffset = off.toStdString();
         r.zone = SplitOffset(off).zone;
         Coordinate(o.Get("longitude"), "EW", 179, "the longitude", r.longDeg, r.longMin, r.ew);
@@ -981,8 +988,9 @@ int Main(const QStringList& arguments) {
     }
 
     QString error;
-    std::unique_ptr<Database> db = run.db ? Database::Open(QString::fromStdString(*run.db), &error)
-                                          : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
+    std::unique_ptr<Database> db =
+        run.db ? Database::Open(QString::fromStdString(*run.db), &error, Database::FileLock::Hold)
+               : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
     if (!db) return Fail(kExitFailed, error.toStdString());
 
     ChartRequest& request = run.request;
@@ -1103,9 +1111,9 @@ int Main(const QStringList& arguments) {
     Object top;
     top.Add("request", req.Text(2))
         .Add("chart", ch.Text(2))
-        .Add("house", TableJson(ReadHouseRows(*db), HouseColumns(), name))
-        .Add("planet", TableJson(ReadPlanetRows(*db), PlanetColumns(), name))
-        .Add("psignify", TableJson(ReadSignifyRows(*db), SignifyColumns(), name))
+        .Add("house", TableJson(result.tableRows.houses, HouseColumns(), name))
+        .Add("planet", TableJson(result.tableRows.planets, PlanetColumns(), name))
+        .Add("psignify", TableJson(result.signifyRows, SignifyColumns(), name))
         .Add("markers", markers.Text(2))
         .Add("dasha", dasha.Text(2))
         .Add("saptavarga", SaptavargaJson(chart))

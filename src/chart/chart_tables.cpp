@@ -63,7 +63,7 @@ ChartTableRows BuildChartTableRows(NameTables& tables, const CurrentChart& chart
 }
 
 TablesOutcome WriteChartTables(Database& db, NameTables& tables, const CurrentChart& chart,
-                               const std::string& nameBox) {
+                               const std::string& nameBox, ChartTableRows* written) {
     TablesOutcome out;
     if (nameBox == kNamePlaceholderTight) {
         out.refused = true;
@@ -78,18 +78,27 @@ TablesOutcome WriteChartTables(Database& db, NameTables& tables, const CurrentCh
         return out;
     }
     out.ok = true;
+    if (written != nullptr) *written = rows;
     return out;
 }
 
-std::vector<HouseRow> ReadHouseRows(Database& db) {
+std::vector<HouseRow> ReadHouseRows(Database& db, std::string* error) {
     std::vector<HouseRow> rows;
-    if (!SelectRows(db, HouseColumns(), "FROM house ORDER BY hnumber", rows)) rows.clear();
+    QString message;
+    if (!SelectRows(db, HouseColumns(), "FROM house ORDER BY hnumber", rows, &message)) {
+        rows.clear();
+        if (error != nullptr) *error = message.toStdString();
+    }
     return rows;
 }
 
-std::vector<PlanetRow> ReadPlanetRows(Database& db) {
+std::vector<PlanetRow> ReadPlanetRows(Database& db, std::string* error) {
     std::vector<PlanetRow> rows;
-    if (!SelectRows(db, PlanetColumns(), "FROM planet ORDER BY pnumber", rows)) rows.clear();
+    QString message;
+    if (!SelectRows(db, PlanetColumns(), "FROM planet ORDER BY pnumber", rows, &message)) {
+        rows.clear();
+        if (error != nullptr) *error = message.toStdString();
+    }
     return rows;
 }
 

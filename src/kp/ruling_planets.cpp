@@ -1,6 +1,10 @@
 #include "kp/ruling_planets.h"
 
 #include "engine/values.h"
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
 #include "store/database.h"
 #include "zodiac/kp_lords.h"
 #include "zodiac/lookups.h"

@@ -15,6 +15,11 @@ bool Fail(const QString& message, std::string* error) {
     return false;
 }
 
+bool Fail(const QSqlQuery& q, std::string* error) {
+    if (error != nullptr) *error = DatabaseErrorText(q.lastError()).toStdString();
+    return false;
+}
+
 // Sun .. Ketu by number: the outer planets and Fortuna never signify, and the
 // selection does not depend on the language the rows were written in.
 bool ReadPlanets(Database& db, std::vector<PlanetRow>& rows, std::string* error) {
@@ -30,7 +35,7 @@ bool ReadPlanets(Database& db, std::vector<PlanetRow>& rows, std::string* error)
         ReadRow(q, PlanetColumns(), r);
         rows.push_back(std::move(r));
     }
-    return true;
+    return !q.lastError().isValid() || Fail(q, error);
 }
 
 }  // namespace
@@ -42,7 +47,8 @@ std::vector<PlanetRow> ReadSignificatorPlanets(Database& db) {
 }
 
 std::optional<AspectMarkers> ComputeSignificators(Database& db, const NameTables& names,
-                                                  const CurrentChart& chart, std::string* error) {
+                                                  const CurrentChart& chart, std::string* error,
+                                                  std::vector<SignifyRow>* written) {
     std::vector<HouseRow> houses;
     std::vector<PlanetRow> planets;
     QString message;
@@ -57,12 +63,17 @@ std::optional<AspectMarkers> ComputeSignificators(Database& db, const NameTables
         Fail(message, error);
         return std::nullopt;
     }
+    if (written != nullptr) *written = table.rows;
     return table.markers;
 }
 
-std::vector<SignifyRow> ReadSignifyRows(Database& db) {
+std::vector<SignifyRow> ReadSignifyRows(Database& db, std::string* error) {
     std::vector<SignifyRow> rows;
-    if (!SelectRows(db, SignifyColumns(), "FROM psignify ORDER BY rowid", rows)) rows.clear();
+    QString message;
+    if (!SelectRows(db, SignifyColumns(), "FROM psignify ORDER BY rowid", rows, &message)) {
+        Fail(message, error);
+        rows.clear();
+    }
     return rows;
 }
 

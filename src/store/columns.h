@@ -134,13 +134,19 @@ bool SelectRows(Database& db, const ColumnMap<Row>& columns, const char* rest, s
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
     if (!query.exec(SelectStatement(columns, rest))) {
-        if (error != nullptr) *error = query.lastError().text();
+        if (error != nullptr) *error = DatabaseErrorText(query.lastError());
         return false;
     }
     while (query.next()) {
         Row row;
         ReadRow(query, columns, row);
         rows.push_back(std::move(row));
+    }
+    // A step that failed ends the loop like the last row does: report it
+    // rather than hand back a shorter list.
+    if (query.lastError().isValid()) {
+        if (error != nullptr) *error = DatabaseErrorText(query.lastError());
+        return false;
     }
     return true;
 }
@@ -152,7 +158,7 @@ bool ReplaceRows(Database& db, const char* table, const ColumnMap<Row>& columns,
                  QString* error = nullptr) {
     QSqlQuery query(db.connection());
     const auto fail = [&] {
-        if (error != nullptr) *error = query.lastError().text();
+        if (error != nullptr) *error = DatabaseErrorText(query.lastError());
         return false;
     };
     if (!query.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)))) return fail();

@@ -1,5 +1,6 @@
 #include "store/requests.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -172,14 +173,21 @@ QString JoinOffset(const QString& signHours, const QString& minutes) {
     return text;
 }
 
-QStringList ListRequests(Database& db, ChartType type) {
+QStringList ListRequests(Database& db, ChartType type, QString* error) {
     QStringList names;
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT fname FROM usersdata WHERE charttype = :charttype ORDER BY rowid"));
     query.bindValue(QStringLiteral(":charttype"), ChartTypeCode(type));
-    if (!query.exec()) return names;
-    while (query.next()) names << UnscrambledText(query.value(QStringLiteral("fname")).toByteArray());
+    if (query.exec()) {
+        while (query.next()) names << UnscrambledText(query.value(QStringLiteral("fname")).toByteArray());
+    }
+    // A read that fails part way ends the loop like the last row does: no
+    // list rather than a shorter one.
+    if (query.lastError().isValid()) {
+        if (error != nullptr) *error = DatabaseErrorText(query.lastError());
+        return {};
+    }
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int folded = a.compare(b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
@@ -262,33 +270,45 @@ QString StoreMessage(StoreResult result) {
     return QString();
 }
 
-StoreResult StoreRequest(Database& db, const ChartRequest& request) {
+StoreResult StoreRequest(Database& db, const ChartRequest& request, QString* error) {
     const RequestKey key = KeyOf(request);
     if (!KeyFits(key) || !CanScramble(request.lastName)) return StoreResult::TooLong;
 
+    const auto failed = [error](const QSqlError& reason) {
+        if (error != nullptr) *error = DatabaseErrorText(reason);
+        return StoreResult::Failed;
+    };
     Database::Transaction transaction(db);
-    if (!transaction.active()) return StoreResult::Failed;
+    if (!transaction.active()) {
+        if (error != nullptr) *error = transaction.errorText();
+        return StoreResult::Failed;
+    }
     QSqlQuery query(db.connection());
     query.prepare(QStringLiteral("SELECT 1 FROM usersdata WHERE %1 LIMIT 1").arg(KeyCondition()));
     BindRow(query, KeyColumns(), key);
-    if (!query.exec()) return StoreResult::Failed;
+    if (!query.exec()) return failed(query.lastError());
     if (query.next()) return StoreResult::Duplicate;
     query.finish();
 
     query.prepare(InsertStatement("usersdata", UsersdataColumns()));
     BindRow(query, UsersdataColumns(), request);
-    if (!query.exec()) return StoreResult::Failed;
-    return transaction.Commit() ? StoreResult::Stored : StoreResult::Failed;
+    if (!query.exec()) return failed(query.lastError());
+    if (transaction.Commit()) return StoreResult::Stored;
+    if (error != nullptr) *error = transaction.errorText();
+    return StoreResult::Failed;
 }
 
-bool RemoveRequest(Database& db, const ChartRequest& request, int* removed) {
+bool RemoveRequest(Database& db, const ChartRequest& request, int* removed, QString* error) {
     if (removed != nullptr) *removed = 0;
     const RequestKey key = KeyOf(request);
     if (!KeyFits(key)) return true;  // such a request cannot have been stored
     QSqlQuery query(db.connection());
     query.prepare(QStringLiteral("DELETE FROM usersdata WHERE %1").arg(KeyCondition()));
     BindRow(query, KeyColumns(), key);
-    if (!query.exec()) return false;
+    if (!query.exec()) {
+        if (error != nullptr) *error = DatabaseErrorText(query.lastError());
+        return false;
+    }
     if (removed != nullptr) *removed = query.numRowsAffected();
     return true;
 }

@@ -79,7 +79,9 @@ QString JoinOffset(const QString& signHours, const QString& minutes);
 
 // The names stored with the given chart type, unscrambled and sorted
 // alphabetically (without regard to case); a name stored twice is listed twice.
-QStringList ListRequests(Database& db, ChartType type);
+// A read that fails, also part way through, gives no names and, when `error`
+// is given, the reason.
+QStringList ListRequests(Database& db, ChartType type, QString* error = nullptr);
 
 // Loads the stored request of that name into `request`: last name, the moment
 // fields (as numbers written back as text: "05" shows as "5"), KP number,
@@ -108,13 +110,16 @@ enum class StoreResult {
 QString StoreMessage(StoreResult result);
 
 // Stores the request once. A request with the same key already stored gives
-// Duplicate and changes nothing.
-StoreResult StoreRequest(Database& db, const ChartRequest& request);
+// Duplicate and changes nothing. On Failed, `error` (when given) receives the
+// failing statement's reason.
+StoreResult StoreRequest(Database& db, const ChartRequest& request, QString* error = nullptr);
 
 // Deletes every stored request with the request's key (the caller has asked
-// kMsgConfirmRemoval). Returns false on a database error; `removed`, when
-// given, receives the number of rows deleted.
-bool RemoveRequest(Database& db, const ChartRequest& request, int* removed = nullptr);
+// kMsgConfirmRemoval). Returns false on a database error, with its reason in
+// `error` when given; `removed`, when given, receives the number of rows
+// deleted.
+bool RemoveRequest(Database& db, const ChartRequest& request, int* removed = nullptr,
+                   QString* error = nullptr);
 
 // The KP number stored with the first KP horary request of that name, or 0.
 int StoredKpNumber(Database& db, const QString& name);

@@ -259,8 +259,14 @@ FrmChart::FrmChart(AppState& state, QWidget* parent)
     std::vector<HouseRow> houses;
     std::vector<PlanetRow> planets;
     if (state_.db) {
-        houses = ReadHouseRows(*state_.db);
-        planets = ReadPlanetRows(*state_.db);
+        std::string error;
+        houses = ReadHouseRows(*state_.db, &error);
+        if (error.empty()) planets = ReadPlanetRows(*state_.db, &error);
+        if (!error.empty()) {
+            houses.clear();
+            state_.Ask().Message(
+                this, QStringLiteral("The chart could not be read: %1.").arg(QString::fromStdString(error)));
+        }
     }
     FillHouses(houses);
 

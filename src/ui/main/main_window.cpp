@@ -572,7 +572,9 @@ void FrmDataSheet::RunLoadingSteps() {
 void FrmDataSheet::RefillPlaces() {
     const QString shown = cmbPlace_->currentText();
     QStringList places;
-    if (state_.db) state_.db->FillListFromTable("place", "place", places);
+    QString error;
+    if (state_.db && !state_.db->FillListFromTable("place", "place", places, &error))
+        state_.Ask().Message(this, QStringLiteral("The list of places could not be read: %1.").arg(error));
     places.sort(Qt::CaseInsensitive);
     const bool wasLoading = loading_;
     loading_ = true;
@@ -705,7 +707,10 @@ void FrmDataSheet::SetRequestFields(const ChartRequest& r) {
 
 void FrmDataSheet::ListRequestsOf(ChartType type) {
     if (!state_.db) return;
-    const QStringList names = ListRequests(*state_.db, type);
+    QString error;
+    const QStringList names = ListRequests(*state_.db, type, &error);
+    if (!error.isEmpty())
+        state_.Ask().Message(this, QStringLiteral("The stored names could not be read: %1.").arg(error));
     const QString typed = cmbFname_->currentText();
     const bool wasLoading = loading_;
     loading_ = true;
@@ -749,10 +754,11 @@ bool FrmDataSheet::LoadPlaceNamed(const QString& place) {
 void FrmDataSheet::Save() {
     if (!state_.db) return;
     const ChartRequest r = RequestFromControls();
-    const StoreResult result = StoreRequest(*state_.db, r);
+    QString error;
+    const StoreResult result = StoreRequest(*state_.db, r, &error);
     QString message = StoreMessage(result);
     if (result == StoreResult::Failed)
-        message = QStringLiteral("The request could not be stored: %1").arg(state_.db->lastError());
+        message = QStringLiteral("The request could not be stored: %1.").arg(error);
     state_.Ask().Message(this, message);
     if (result != StoreResult::Stored) return;
     // Show the stored row as it reads back.
@@ -768,9 +774,9 @@ void FrmDataSheet::Save() {
 void FrmDataSheet::RemoveCurrent() {
     if (!state_.db) return;
     if (!state_.Ask().Confirm(this, QString::fromLatin1(kMsgConfirmRemoval))) return;
-    if (!RemoveRequest(*state_.db, RequestFromControls()))
-        state_.Ask().Message(
-            this, QStringLiteral("The request could not be removed: %1").arg(state_.db->lastError()));
+    QString error;
+    if (!RemoveRequest(*state_.db, RequestFromControls(), nullptr, &error))
+        state_.Ask().Message(this, QStringLiteral("The request could not be removed: %1.").arg(error));
     ListRequestsOf(SelectedChartType());
 }
 

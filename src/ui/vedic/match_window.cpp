@@ -413,13 +413,18 @@ void FrmMarriageMatchPoints::RunLoadingSteps() {
 
     // 2. The places, sorted.
     QStringList places;
-    if (state_.db) state_.db->FillListFromTable("place", "place", places);
+    QString error;
+    if (state_.db && !state_.db->FillListFromTable("place", "place", places, &error))
+        state_.Ask().Message(this, QStringLiteral("The list of places could not be read: %1.").arg(error));
     places.sort(Qt::CaseInsensitive);
     cmbPlace_->addItems(places);
     cmbPlace_->setCurrentIndex(-1);
 
     // 3. The stored birth names; the first one is loaded.
-    const QStringList names = state_.db ? ListRequests(*state_.db, ChartType::Birth) : QStringList();
+    error.clear();
+    const QStringList names = state_.db ? ListRequests(*state_.db, ChartType::Birth, &error) : QStringList();
+    if (!error.isEmpty())
+        state_.Ask().Message(this, QStringLiteral("The stored names could not be read: %1.").arg(error));
     cmbFname_->addItems(names);
     if (names.isEmpty()) {
         cmbFname_->setCurrentIndex(-1);

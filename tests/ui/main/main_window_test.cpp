@@ -24,6 +24,7 @@
 #include "chart/summary.h"
 #include "session/accept.h"
 #include "store/database.h"
+#include "store/fault_files.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
@@ -629,6 +630,42 @@ TEST_F(MainWindowTest, PrintAndAbout) {
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "About Orvik");
+}
+
+// Accept and Save while another program holds the database file: the
+// message says what was not done and why; the chart, its request and the
+// dasha lists shown stay those of the previous Accept.
+TEST_F(MainWindowTest, AcceptAndSaveWhileAnotherProgramHoldsTheDatabase) {
+    Open();
+    TypeRequest("Asha");
+    ClickAccept();
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    const CurrentChart chart = state->chart;
+    const QStringList running = Items("List1");
+
+    TypeName("Meena");
+    Pick("cmbYear", "1990");
+    testing::OtherConnection other(path);
+    ASSERT_TRUE(other.Hold());
+    ClickAccept();
+    const QString reason = "the database is in use by another program (database is locked).";
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{"The new chart was not made: " + reason + " The previous chart is kept."});
+    EXPECT_EQ(state->chart.lon, chart.lon);
+    EXPECT_EQ(state->CurrentRequest().name, "Asha");
+    EXPECT_EQ(Items("List1"), running);
+
+    dialogs.ClearCalls();
+    Child<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"The request could not be stored: " + reason});
+    EXPECT_TRUE(ListRequests(*state->db, ChartType::Birth).isEmpty());
+
+    other.Release();
+    dialogs.ClearCalls();
+    ClickAccept();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    EXPECT_EQ(state->chart.year, 1990);
+    EXPECT_EQ(state->CurrentRequest().name, "Meena");
 }
 
 }  // namespace
