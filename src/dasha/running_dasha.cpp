@@ -1,5 +1,6 @@
 #include "dasha/running_dasha.h"
 
+#include "engine/values.h"
 #include "zodiac/kp_lords.h"
 #include "zodiac/name_tables.h"
 
@@ -15,13 +16,6 @@ std::string Spaces(int n) { return std::string(n > 0 ? n : 0, ' '); }
 
 std::string PadTo7(const std::string& s) { return s + Spaces(7 - static_cast<int>(s.size())); }
 
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
 std::string DateText(double instant) { return FormatDashaDate(DateOfInstant(instant)); }
 
 // VimshottariOrder index of a lord's name, or 0.
@@ -34,7 +28,7 @@ int LordIndexOf(const NameTables& names, const std::string& name) {
 
 }  // namespace
 
-DashaDate DashaDateOf(const CurrentChart& chart) { return {chart.day, chart.month, chart.year}; }
+Date DashaDateOf(const CurrentChart& chart) { return {chart.day, chart.month, chart.year}; }
 
 std::pair<std::string, std::string> DashaNamesOfLine(const std::string& line) {
     const auto first = line.find(':');
@@ -45,8 +39,7 @@ std::pair<std::string, std::string> DashaNamesOfLine(const std::string& line) {
     return {Trim(line.substr(0, first)), Trim(between)};
 }
 
-std::optional<std::size_t> RunningVidashaIndex(double moonLongitude, const DashaDate& birth,
-                                               const DashaDate& today) {
+std::optional<std::size_t> RunningVidashaIndex(double moonLongitude, const Date& birth, const Date& today) {
     const std::vector<DashaPeriod> periods = WalkDashaPeriods(moonLongitude, birth, DashaLevel::Vidasha);
     for (std::size_t i = 0; i < periods.size(); ++i)
         if (!DateBefore(DateOfInstant(periods[i].end), today)) return i;
@@ -54,7 +47,7 @@ std::optional<std::size_t> RunningVidashaIndex(double moonLongitude, const Dasha
 }
 
 std::optional<std::vector<std::string>> ShowRunningDasha(const NameTables& names, double moonLongitude,
-                                                         const DashaDate& birth, const DashaDate& today) {
+                                                         const Date& birth, const Date& today) {
     const std::optional<std::size_t> running = RunningVidashaIndex(moonLongitude, birth, today);
     if (!running) return std::nullopt;
     const bool hindi = names.IsHindi();
@@ -66,7 +59,7 @@ std::optional<std::vector<std::string>> ShowRunningDasha(const NameTables& names
 }
 
 std::vector<std::string> ShowRunningSubPeriods(const NameTables& names, double moonLongitude,
-                                               const DashaDate& birth, const std::string& runningLine) {
+                                               const Date& birth, const std::string& runningLine) {
     const bool hindi = names.IsHindi();
     const auto [dashaName, vidashaName] = DashaNamesOfLine(runningLine);
     std::vector<std::string> lines{hindi ? "ivadSaa" : "Vidasha"};
@@ -82,12 +75,11 @@ std::vector<std::string> ShowRunningSubPeriods(const NameTables& names, double m
     return lines;
 }
 
-RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChart& chart,
-                                      const DashaDate& today) {
+RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChart& chart, const Date& today) {
     RunningDashaLists lists;
     lists.bold = names.IsHindi();
     const double moon = chart.lon[planet::Moon];
-    const DashaDate birth = DashaDateOf(chart);
+    const Date birth = DashaDateOf(chart);
     auto running = ShowRunningDasha(names, moon, birth, today);
     if (!running) {
         lists.list1.push_back(NoCurrentDashaText(names));
@@ -99,8 +91,7 @@ RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChar
     return lists;
 }
 
-std::vector<std::string> VidashaListLines(const NameTables& names, double moonLongitude,
-                                          const DashaDate& birth) {
+std::vector<std::string> VidashaListLines(const NameTables& names, double moonLongitude, const Date& birth) {
     std::vector<std::string> lines{names.IsHindi() ? " ivaMSaao<arI dSaa " : " Vimshottari Dasha ", "  "};
     for (const DashaPeriod& p : WalkDashaPeriods(moonLongitude, birth, DashaLevel::Vidasha)) {
         lines.push_back(PadTo7(LordName(names, p.dasha)) + " : " + PadTo7(LordName(names, p.vidasha)) +
@@ -109,8 +100,8 @@ std::vector<std::string> VidashaListLines(const NameTables& names, double moonLo
     return lines;
 }
 
-std::vector<std::string> SubPeriodListLines(const NameTables& names, double moonLongitude,
-                                            const DashaDate& birth, const std::string& vidashaLine) {
+std::vector<std::string> SubPeriodListLines(const NameTables& names, double moonLongitude, const Date& birth,
+                                            const std::string& vidashaLine) {
     const auto [dashaName, vidashaName] = DashaNamesOfLine(vidashaLine);
     const int dasha = LordIndexOf(names, dashaName);
     const int vidasha = LordIndexOf(names, vidashaName);

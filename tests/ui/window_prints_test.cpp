@@ -135,7 +135,9 @@ TEST_P(WindowPrint, PdfHoldsEveryTextOfTheWindow) {
     for (const QString& cell : shown.cells) {
         const QString first = cell.section(' ', 0, 0);
         const auto it = heights.find(first);
-        if (it != heights.end()) EXPECT_GE(it->second, 8 * 1.16) << first.toStdString();
+        if (it != heights.end()) {
+            EXPECT_GE(it->second, 8 * 1.16) << first.toStdString();
+        }
     }
 }
 
@@ -145,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowPrint,
                                            PrintCase{window::Ashtaka, 1, 1}, PrintCase{window::Aspects, 1, 1},
                                            PrintCase{window::Directions, 1, 1},
                                            PrintCase{window::Ephemeris, 1, 1}),
-                         [](const ::testing::TestParamInfo<PrintCase>& info) {
-                             return std::string(info.param.window);
+                         [](const ::testing::TestParamInfo<PrintCase>& instance) {
+                             return std::string(instance.param.window);
                          });
 
 }  // namespace

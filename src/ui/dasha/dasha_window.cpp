@@ -165,9 +165,8 @@ void FrmDasha::FillDasha() {
 
     runningLine_ = -1;
     if (!state_.chart.computed) return;
-    const Date today = state_.TodayDate();
-    if (const auto running = RunningVidashaIndex(state_.chart.lon[2], DashaDateOf(state_.chart),
-                                                 DashaDate{today.day, today.month, today.year})) {
+    if (const auto running =
+            RunningVidashaIndex(state_.chart.lon[2], DashaDateOf(state_.chart), state_.TodayDate())) {
         runningLine_ = static_cast<int>(*running) + 2;
         if (QListWidgetItem* item = list1_->item(runningLine_)) {
             QFont bold = list1_->font();

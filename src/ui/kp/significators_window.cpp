@@ -1,5 +1,6 @@
 #include "ui/kp/significators_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "kp/significators.h"
 #include "ui/app_state.h"
 #include "ui/colours.h"
+#include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/printing.h"
 
@@ -226,7 +228,12 @@ void FrmSignify::FillPlanetGrid() {
     }
 
     std::vector<SignifyRow> rows;
-    if (state_.db) rows = ReadSignifyRows(*state_.db);
+    std::string error;
+    if (state_.db) rows = ReadSignifyRows(*state_.db, &error);
+    if (!error.empty())
+        state_.Ask().Message(
+            this,
+            QStringLiteral("The significators could not be read: %1.").arg(QString::fromStdString(error)));
     planetNames_.clear();
     QFont boldCell = fgd1_->font();
     boldCell.setBold(true);
@@ -352,10 +359,37 @@ void FrmSignify::FitGrid(QTableWidget* grid) {
         if (!grid->isRowHidden(r)) height += grid->rowHeight(r);
     grid->setMinimumSize(width, height);
     grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    grid->horizontalHeader()->setMinimumSectionSize(1);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    std::vector<int>& widths = columnWidths_[grid];
+    widths.clear();
+    for (int c = 0; c < grid->columnCount(); ++c) widths.push_back(grid->columnWidth(c));
     grid->verticalHeader()->setMinimumSectionSize(1);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->installEventFilter(this);
+    SpreadColumns(grid);
+}
+
+void FrmSignify::SpreadColumns(QTableWidget* grid) {
+    const auto found = columnWidths_.find(grid);
+    if (found == columnWidths_.end() || found->second.empty()) return;
+    const std::vector<int>& widths = found->second;
+    int total = 0;
+    for (int w : widths) total += w;
+    const int room = std::max(grid->viewport()->width(), total);
+    int used = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const int column = static_cast<int>(c);
+        const int w = c + 1 == widths.size()
+                          ? room - used
+                          : static_cast<int>(static_cast<long long>(widths[c]) * room / std::max(total, 1));
+        grid->setColumnWidth(column, w);
+        used += w;
+    }
+}
+
+bool FrmSignify::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        if (auto* grid = qobject_cast<QTableWidget*>(watched)) SpreadColumns(grid);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmSignify::Predict(int index) {

@@ -9,6 +9,7 @@
 // over (AppState::selectedPlanet, selectedSubLord) are highlighted in `fgd1`
 // and the hand-offs are cleared.
 #include <QMainWindow>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // "&Back": closes this window and shows the main window.
     void Back();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     void BuildMenus();
@@ -52,6 +56,9 @@ private:
     void FillHouseGrid();
     void Highlight();
     void FitGrid(QTableWidget* grid);
+    // Widens the columns of a grid in proportion to their own widths so they
+    // fill the grid.
+    void SpreadColumns(QTableWidget* grid);
 
     AppState& state_;
     QLabel* lblTitle_;
@@ -64,6 +71,7 @@ private:
     std::string pickedPlanet_;
     std::string pickedSubLord_;
     std::vector<std::string> planetNames_;  // stored names of the rows of fgd1, from row 1
+    std::map<const QTableWidget*, std::vector<int>> columnWidths_;  // each grid's columns at their own width
 };
 
 }  // namespace orvik
