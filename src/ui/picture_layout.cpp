@@ -275,23 +275,18 @@ constexpr double kColumnGap = 0.5;   // between names side by side, in ems
 // taking as many of them (in their order, `columns` at most) as the cell is
 // wide there, the whole starting at `top`. Nothing when a row does not fit.
 std::optional<CellLayout> FlowFrom(double top, const CellBlocks& blocks, double scale, int columns,
-                                   bool headingLast, const QPolygonF& area, const QRectF& keepOut) {
+                                   const QPolygonF& area, const QRectF& keepOut) {
     CellLayout layout;
     double y = top;
-    const auto placeHeading = [&]() {
-        for (const TextBlock& block : blocks.heading) {
-            const QSizeF size = block.size * scale;
-            const Span room = RoomFor(area, y, y + size.height(), keepOut, kMargin);
-            if (room.width() < size.width()) return false;
-            layout.headingRows.emplace_back(QPointF(room.left + (room.width() - size.width()) / 2.0, y),
-                                            size);
-            y += size.height();
-        }
-        return true;
-    };
-    if (!headingLast && !placeHeading()) return std::nullopt;
+    for (const TextBlock& block : blocks.heading) {
+        const QSizeF size = block.size * scale;
+        const Span room = RoomFor(area, y, y + size.height(), keepOut, kMargin);
+        if (room.width() < size.width()) return std::nullopt;
+        layout.headingRows.emplace_back(QPointF(room.left + (room.width() - size.width()) / 2.0, y), size);
+        y += size.height();
+    }
     if (blocks.entries.empty()) return layout;
-    if (!headingLast && !blocks.heading.empty()) y += kHeadingGap;
+    if (!blocks.heading.empty()) y += kHeadingGap;
 
     double rowHeight = 0.0;
     for (const TextBlock& block : blocks.entries)
@@ -319,10 +314,6 @@ std::optional<CellLayout> FlowFrom(double top, const CellBlocks& blocks, double 
         i += taken;
         y += rowHeight;
     }
-    if (headingLast) {
-        y += kHeadingGap;
-        if (!placeHeading()) return std::nullopt;
-    }
     // A single column of names with glyphs keeps one left edge where the
     // cell allows, so the glyphs stand in a column too.
     if (columns == 1 && blocks.entries.front().parts.size() > 1) {
@@ -343,21 +334,21 @@ std::optional<CellLayout> FlowFrom(double top, const CellBlocks& blocks, double 
 
 // The try of `blocks` at `scale` and `columns` at the middle of the tops
 // where it fits, or nothing.
-std::optional<CellLayout> Arrange(const CellBlocks& blocks, double scale, int columns, bool headingLast,
-                                  const QPolygonF& area, const QRectF& keepOut) {
+std::optional<CellLayout> Arrange(const CellBlocks& blocks, double scale, int columns, const QPolygonF& area,
+                                  const QRectF& keepOut) {
     const QRectF bounds = area.boundingRect();
     double least = 0.0;  // the height of the heading and one row of planets
     for (const TextBlock& block : blocks.heading) least += block.size.height() * scale;
     for (const TextBlock& block : blocks.entries) least = std::max(least, block.size.height() * scale);
     std::vector<double> tops;
     for (double top = bounds.top() + kMargin; top + least <= bounds.bottom() - kMargin; top += 1.0)
-        if (FlowFrom(top, blocks, scale, columns, headingLast, area, keepOut)) tops.push_back(top);
+        if (FlowFrom(top, blocks, scale, columns, area, keepOut)) tops.push_back(top);
     if (tops.empty()) return std::nullopt;
     const double middle = (tops.front() + tops.back()) / 2.0;
     const double top = *std::min_element(tops.begin(), tops.end(), [middle](double a, double b) {
         return std::abs(a - middle) < std::abs(b - middle);
     });
-    return FlowFrom(top, blocks, scale, columns, headingLast, area, keepOut);
+    return FlowFrom(top, blocks, scale, columns, area, keepOut);
 }
 
 }  // namespace
@@ -379,16 +370,14 @@ CellLayout LayOutCell(const PictureCell& cell, bool hindi, bool withHeading, con
     for (double s = 1.0; s > floorScale; s *= 0.95) scales.push_back(s);
     for (double s = floorScale; s > 0.15; s *= 0.9) scales.push_back(s);
 
-    // The heading on top as a rule; in a crowded cell it may go under the
-    // planets, into the narrow tip of a triangle, or break after its first word.
-    std::vector<std::pair<const CellBlocks*, bool>> options = {{&plain, false}};
-    if (!plain.heading.empty() && !plain.entries.empty()) options.emplace_back(&plain, true);
-    if (breakable) options.emplace_back(&broken, false);
-    if (breakable && !plain.entries.empty()) options.emplace_back(&broken, true);
+    // The heading stays above the planets; in a crowded cell it may break
+    // after its first word.
+    std::vector<const CellBlocks*> options = {&plain};
+    if (breakable) options.push_back(&broken);
     for (double scale : scales) {
-        for (const auto& [blocks, headingLast] : options) {
+        for (const CellBlocks* blocks : options) {
             for (int columns = 1; columns <= std::max(1, std::min(count, 4)); ++columns) {
-                auto layout = Arrange(*blocks, scale, columns, headingLast, area, keepOut);
+                auto layout = Arrange(*blocks, scale, columns, area, keepOut);
                 if (!layout) continue;
                 layout->scale = scale;
                 layout->namePixels = blocks->namePixels * scale;

@@ -346,6 +346,9 @@ TEST(ChartPictures, CrowdedCellsKeepNamesReadableAndInside) {
         const auto& layout = widget->cellLayout(test.cell);
         ASSERT_EQ(layout.names.size(), test.names);
         EXPECT_GE(layout.namePixels, ChartPictureWidget::kNameFloor - 0.01);
+        // The heading (the cusp label) stays above the planets.
+        for (const QRectF& heading : layout.headingRows)
+            for (const QRectF& name : layout.names) EXPECT_LE(heading.bottom(), name.top() + 0.01);
 
         std::vector<QRectF> boxes = layout.names;
         boxes.insert(boxes.end(), layout.headingRows.begin(), layout.headingRows.end());

@@ -627,6 +627,13 @@ bool FrmChart::PrintWindow(PrintTarget target) {
     return ReportPrintOutcome(printed, this, state_.Ask(), printer);
 }
 
+void FrmChart::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (state_.chartStyle == QLatin1String("North")) ShowNorth();
+    if (state_.chartStyle == QLatin1String("South")) ShowSouth();
+}
+
 bool FrmChart::eventFilter(QObject* watched, QEvent* event) {
     if (watched == houses_->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

@@ -77,6 +77,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each activation shows the chart style last chosen in any window.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();

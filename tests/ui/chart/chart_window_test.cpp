@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -457,6 +458,15 @@ TEST_F(ChartWindowTest, StyleMenuSwitchesPictureAndSharedStyle) {
     Command(w.get(), "mnuSouth")->trigger();
     EXPECT_EQ(state.chartStyle, "South");
     EXPECT_FALSE(Command(w.get(), "mnuNorth")->isChecked());
+
+    // Another window chose North meanwhile: the next activation shows it.
+    state.chartStyle = "North";
+    QEvent activation(QEvent::ActivationChange);
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    QApplication::sendEvent(w.get(), &activation);
+    EXPECT_EQ(stack->currentWidget(), w->northPicture());
+    EXPECT_TRUE(Command(w.get(), "mnuNorth")->isChecked());
 }
 
 TEST_F(ChartWindowTest, PrintNotesAndBack) {
