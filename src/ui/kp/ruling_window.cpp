@@ -12,6 +12,7 @@
 #include "ui/colours.h"
 #include "ui/display.h"
 #include "ui/printing.h"
+#include "ui/window_placement.h"
 
 namespace orvik {
 
@@ -147,6 +148,7 @@ FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(sta
     SetMenuColour(bar);
     description->setMinimumWidth(560);
     resize(sizeHint().expandedTo(QSize(640, 0)));
+    CentreOnWindow(this, parent);
     cmdBack_->setFocus();
 }
 

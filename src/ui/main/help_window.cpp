@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolBar>
 
 #include "ui/colours.h"
+#include "ui/window_placement.h"
 
 static void InitHelpResources() { Q_INIT_RESOURCE(help); }
 
@@ -90,6 +93,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     home_->setObjectName("actHome");
     auto* close = bar->addAction(QStringLiteral("&Close"), this, &QWidget::close);
     close->setObjectName("actClose");
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
@@ -135,11 +139,19 @@ void HelpWindow::SyncContents(const QUrl& url) {
 
 HelpWindow* HelpWindow::Open(QWidget* parent, const QString& page) {
     static QPointer<HelpWindow> window;
-    if (!window) window = new HelpWindow(parent);
+    if (!window) {
+        window = new HelpWindow(parent);
+        // Brought back from maximised, it fits the screen, centred on the
+        // main window.
+        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            window->resize(window->size().boundedTo(screen->availableGeometry().size() * 9 / 10));
+        CentreOnWindow(window, parent);
+    }
     window->ShowPage(page);
-    window->show();
+    window->showMaximized();
     window->raise();
     window->activateWindow();
+    window->browser()->setFocus();
     return window;
 }
 

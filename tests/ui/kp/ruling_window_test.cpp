@@ -116,6 +116,20 @@ TEST(RulingWindowColours, RetroStarLordRedSubLordVioletMarkedPlanetPlain) {
     EXPECT_EQ(w->mainBox(4)->text(), "Ven (Retro)");
 }
 
+// Opened from the main window, the window stands centred on it.
+TEST(RulingWindowCommands, OpensCentredOnTheMainWindow) {
+    AcceptedChart f("english");
+    QWidget main;
+    main.setGeometry(60, 40, 700, 600);
+    main.show();
+    auto* w = qobject_cast<FrmRP*>(f.state.OpenWindow(window::Ruling, &main));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    const QPoint offset = w->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+    w->close();
+}
+
 TEST(RulingWindowCommands, BackButtonShowsTheMainWindowTheMenuOnlyCloses) {
     AcceptedChart f("english");
     auto* w = f.Open<FrmRP>(window::Ruling);

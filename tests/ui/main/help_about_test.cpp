@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -123,6 +124,26 @@ TEST(HelpWindow, OpenReusesTheOneWindow) {
     HelpWindow* fresh = HelpWindow::Open(nullptr, "dasha.html");
     EXPECT_EQ(fresh->CurrentPage(), "dasha.html");
     fresh->close();
+}
+
+// Help opens maximised with the page focused, centred on the main window
+// when brought back to its normal size; Escape closes it.
+TEST(HelpWindow, OpensMaximisedFocusedOverTheMainWindowAndEscapeCloses) {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // help windows closed before
+    QWidget main;
+    main.setGeometry(150, 150, 500, 400);
+    main.show();
+    QPointer<HelpWindow> help = HelpWindow::Open(&main);
+    QApplication::processEvents();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isMaximized());
+    EXPECT_EQ(help->focusWidget(), help->browser());
+    const QPoint offset = help->normalGeometry().center() - main.geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 8) << offset.x() << "," << offset.y();
+
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(help);
 }
 
 TEST(FrmAbout, ShowsTitleVersionDescriptionWarningAndCredit) {
