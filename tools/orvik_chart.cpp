@@ -5,7 +5,14 @@
 // the request, the computed chart, the rows of tables `house`, `planet` and
 // `psignify` as read back, the two running-dasha lists and the western
 // aspects of the chart (with a given moment, also its directions). Its
-// ephemeris mode streams the daily positions of a range of dates instead.
+// ephemeris mode streams the daily positions of a range of dates instead;
+// its batch mode (chart_batch.h) makes one chart per line of its input.
+#include "chart_tool.h"
+#include "chart/compute.h"
+#include "chart_batch.h"
+#include "dasha/running_dasha.h"
+#include "kp/ruling_now.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
@@ -36,14 +43,11 @@
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
-namespace orvik {
-namespace {
-
-constexpr int kExitBadOptions = 2;
-constexpr int kExitFailed = 1;
+namespace orvik::chart_tool {
 
 const char* const kHelp = R"(Usage: orvik-chart [options]
        orvik-chart ephemeris --from YYYY-MM-DD --to YYYY-MM-DD [--method METHOD]
+       orvik-chart --batch [--fields LIST] [--db PATH]   (see --batch --help)
 
 Computes one chart exactly as the Accept button does (chart, tables house,
 planet and psignify, running dasha) and prints it as one JSON object with the
@@ -88,7 +92,8 @@ Environment of the run:
   --now "YYYY-MM-DD HH:MM"
                          the present moment, local time at the place: adds
                          directions, the aspects between the chart's points
-                         and those of the chart of that moment
+                         and those of the chart of that moment, and
+                         rulingNow, the ruling planets of that moment
   --help                 show this text
 
 Divisional charts and Ashtakavarga, members present for every method and
@@ -109,6 +114,13 @@ vedic, kp and ramana, tropical for western):
 Aspect cells (aspects, directions.cells) give row, col, separation, label
 (null for none), colour ("&H00BBGGRR", null for the grid's normal colour),
 bold and text.
+
+rulingNow holds now and planets, the five ruling planets of the moment at
+the request's place, zone, daylight flag and method, from the ascendant of
+the clock (a horary request too): the star and sign lords of the ascendant
+and of the Moon and the lord of the weekday, each with label, planet, text
+(the name with its retro mark), node (Rahu or Ketu acting for it, or empty),
+colour and nodeColour (null, "red" or "violet").
 
 The ephemeris mode prints the positions of the twelve bodies at 0h universal
 time of every day from --from to --to (at most 200 years), one JSON object per
@@ -175,6 +187,11 @@ std::string Number(int x) { return std::to_string(x); }
 std::string Quote(const std::string& s) {
     std::string out;
     out.reserve(s.size() + 2);
+    AppendQuoted(out, s);
+    return out;
+}
+
+void AppendQuoted(std::string& out, const std::string& s) {
     out += '"';
     for (const char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
@@ -205,32 +222,9 @@ std::string Quote(const std::string& s) {
         }
     }
     out += '"';
-    return out;
 }
 
 std::string Bool(bool b) { return b ? "true" : "false"; }
-
-// An object written member by member, in order.
-class Object {
-public:
-    Object& Add(const std::string& key, const std::string& json) {
-        members_.emplace_back(key, json);
-        return *this;
-    }
-    std::string Text(int indent) const {
-        if (members_.empty()) return "{}";
-        const std::string pad(indent + 2, ' ');
-        std::string out = "{\n";
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            out += pad + Quote(members_[i].first) + ": " + members_[i].second;
-            out += i + 1 < members_.size() ? ",\n" : "\n";
-        }
-        return out + std::string(indent, ' ') + "}";
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string>> members_;
-};
 
 // A one-line array of already written values.
 std::string Array(const std::vector<std::string>& items) {
@@ -333,17 +327,6 @@ const char* ChartTypeName(ChartType t) {
 
 // ---- options ----------------------------------------------------------------
 
-struct Options {
-    std::map<std::string, std::string> values;
-    bool daylight = false, eminent = false, unicode = false, help = false;
-    bool Has(const char* key) const { return values.count(key) != 0; }
-    const std::string& Get(const char* key) const { return values.at(key); }
-};
-
-struct BadOption {
-    std::string message;
-};
-
 Options ParseOptions(const QStringList& args) {
     static const char* const kWithValue[] = {
         "name",      "last-name", "date",  "time",      "ampm",   "place",    "state", "country", "offset",
@@ -408,15 +391,6 @@ void Coordinate(const std::string& text, const char* letters, int maxDeg, const 
 std::string Lower(const std::string& s) { return QString::fromStdString(s).toLower().toStdString(); }
 
 // ---- the run ------------------------------------------------------------------
-
-struct Run {
-    ChartRequest request;
-    std::string language = kEnglish;
-    Date today;
-    std::optional<std::string> db;
-    bool unicode = false;
-    bool kpNumberGiven = false;
-};
 
 Run BuildRun(const Options& o) {
     Run run;
@@ -560,6 +534,14 @@ ClockReading ParseNow(const std::string& text) {
     return now;
 }
 
+// A moment as --now takes it: "YYYY-MM-DD HH:MM".
+std::string MomentText(const ClockReading& now) {
+    char moment[40];
+    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d", now.year, now.month, now.day, now.hour,
+                  now.minute);
+    return moment;
+}
+
 std::string AspectCellsJson(const std::vector<AspectCell>& cells, int indent) {
     if (cells.empty()) return "[]";
     const std::string pad(indent + 2, ' ');
@@ -576,27 +558,55 @@ std::string AspectCellsJson(const std::vector<AspectCell>& cells, int indent) {
     return out + std::string(indent, ' ') + "]";
 }
 
-// Adds aspects (the natal grid) and, for a given moment, directions. Returns
-// the refusal of the moment's chart, if any.
+// Adds aspects (the natal grid) and, for a given moment, directions, as far
+// as they are chosen. Returns the refusal of the moment's chart, if any.
 std::optional<std::string> AddAspects(Object& top, const CurrentChart& chart, const ChartRequest& request,
-                                      const std::optional<ClockReading>& now) {
+                                      const std::optional<ClockReading>& now, const MemberSet& members) {
     const AspectPoints natal = aspectPointLongitudes(chart);
-    top.Add("aspects", AspectCellsJson(natalAspectCells(natal), 2));
-    if (!now) return std::nullopt;
+    if (members.Has(Member::Aspects)) top.Add("aspects", AspectCellsJson(natalAspectCells(natal), 2));
+    if (!now || !members.Has(Member::Directions)) return std::nullopt;
     const ChartForNow today = computeChartForNow(request, *now);
     if (!today.ok) return today.message;
     const AspectPoints points = aspectPointLongitudes(today.chart);
     std::vector<std::string> lon;
     for (int i = 1; i <= kAspectPoints; ++i) lon.push_back(Number(points[static_cast<std::size_t>(i)]));
-    char moment[40];
-    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d", now->year, now->month, now->day,
-                  now->hour, now->minute);
     Object directions;
-    directions.Add("now", Quote(moment))
+    directions.Add("now", Quote(MomentText(*now)))
         .Add("points", Array(lon))
         .Add("cells", AspectCellsJson(directionCells(natal, points), 4));
     top.Add("directions", directions.Text(2));
     return std::nullopt;
+}
+
+// Member rulingNow: the five ruling planets of the moment at the chart's
+// place, as the ruling planets window shows them beside the chart's own.
+std::string RulingNowJson(const ClockReading& now, const RulingPlanetsOfMoment& ruling,
+                          const NameQuote& name) {
+    const auto colour = [](RulingColour c) -> std::string {
+        switch (c) {
+            case RulingColour::Red:
+                return Quote("red");
+            case RulingColour::Violet:
+                return Quote("violet");
+            case RulingColour::Default:
+                break;
+        }
+        return "null";
+    };
+    std::vector<Object> rows;
+    for (const RulingPlanetRow& row : ruling.rows) {
+        Object o;
+        o.Add("label", name(row.label))
+            .Add("planet", name(row.planet))
+            .Add("text", name(row.mainText))
+            .Add("node", name(row.nodeText))
+            .Add("colour", colour(row.mainColour))
+            .Add("nodeColour", colour(row.nodeColour));
+        rows.push_back(std::move(o));
+    }
+    Object out;
+    out.Add("now", Quote(MomentText(now))).Add("planets", Rows(rows, 2));
+    return out.Text(2);
 }
 
 // ---- ephemeris mode -------------------------------------------------------------
@@ -675,8 +685,6 @@ int RunEphemeris(const QStringList& args) {
 }
 
 // ---- marriage match ------------------------------------------------------------
-
-using NameQuote = std::function<std::string(const std::string&)>;
 
 // Adds the Moon of a request with its star and sign as the match window finds
 // them; returns the star segment.
@@ -855,6 +863,7 @@ int MatchMain(const QStringList& args) {
 int Main(const QStringList& arguments) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("ephemeris")) return RunEphemeris(arguments);
     if (arguments.size() > 1 && arguments[1] == QLatin1String("match")) return MatchMain(arguments);
+    if (arguments.contains(QLatin1String("--batch"))) return BatchMain(arguments);
     QStringList args = arguments;
     std::optional<ClockReading> now;
     Run run;
@@ -876,26 +885,155 @@ int Main(const QStringList& arguments) {
                                           : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
     if (!db) return Fail(kExitFailed, error.toStdString());
 
+    NameTables names = MakeNameTables(run.language);
+    Object top;
+    const ChartOutcome outcome =
+        AddChartMembers(top, run, names, now, MemberSet::All(), [&db](std::string*) { return db.get(); });
+    if (!outcome.ok) return Fail(outcome.status, outcome.message + (outcome.seeHelp ? " (see --help)" : ""));
+    const std::string text = top.Text(0) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
+namespace {
+
+ChartOutcome Refused(const std::string& message, bool seeHelp = false) {
+    return {false, kExitBadOptions, message, seeHelp};
+}
+
+ChartOutcome Failed(const std::string& message) { return {false, kExitFailed, message, false}; }
+
+}  // namespace
+
+ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std::optional<ClockReading>& now,
+                             const MemberSet& members, const DatabaseSource& database) {
+    Database* db = nullptr;
+    std::string dbError;
+    const auto open = [&] {
+        if (db == nullptr) db = database(&dbError);
+        return db != nullptr;
+    };
+
     ChartRequest& request = run.request;
-    if (request.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(request.place), request))
-        return Fail(kExitBadOptions, "no place \"" + request.place + "\" in the place master (see --help)");
-    if (!run.kpNumberGiven) {
+    if (request.gmtOffset.empty()) {
+        if (!open()) return Failed(dbError);
+        if (!LoadPlace(*db, QString::fromStdString(request.place), request))
+            return Refused("no place \"" + request.place + "\" in the place master", true);
+    }
+    if (!run.kpNumberGiven && (request.optKPhorary || run.storedKpNumberForEveryChart)) {
+        if (!open()) return Failed(dbError);
         // The lookup half of obtaining the KP number: a stored KP horary
         // request of the same name lends its number to any chart type.
         request.kpNumber = StoredKpNumber(*db, QString::fromStdString(request.name));
         if (request.optKPhorary && (request.kpNumber < 1 || request.kpNumber > 249))
-            return Fail(kExitBadOptions, "a KP horary chart needs --kp-number 1..249 (see --help)");
+            return Refused("a KP horary chart needs --kp-number 1..249", true);
     }
 
-    NameTables names = MakeNameTables(run.language);
     CurrentChart chart;
-    const AcceptResult result = AcceptChart(*db, names, request, chart, run.today);
-    if (!result.ok) return Fail(result.refused ? kExitBadOptions : kExitFailed, result.message);
+    AcceptResult result;
+    std::vector<HouseRow> houseRows;
+    std::vector<PlanetRow> planetRows;
+    std::vector<SignifyRow> signifyRows;
+    if (members.NeedsTables()) {
+        if (!open()) return Failed(dbError);
+        result = AcceptChart(*db, names, request, chart, run.today);
+        if (!result.ok) return result.refused ? Refused(result.message) : Failed(result.message);
+        houseRows = ReadHouseRows(*db);
+        planetRows = ReadPlanetRows(*db);
+        signifyRows = ReadSignifyRows(*db);
+    } else {
+        // Accept's computation without its tables: the same refusals, the
+        // same chart, the same dasha lists.
+        if (request.name == kNamePlaceholderTight) return Refused(kEnterNameMessage);
+        const ComputeOutcome computed = ComputeChart(request, names, chart);
+        if (!computed.ok) return Refused(computed.message);
+        if (members.Has(Member::Dasha)) {
+            RunningDashaLists lists = RunningDashaContent(names, chart, run.today.year);
+            result.running = std::move(lists.list1);
+            result.subPeriods = std::move(lists.list2);
+            result.dashaFound = lists.found;
+        }
+    }
 
     const bool convert = run.unicode && names.IsHindi();
     const auto name = [convert](const std::string& s) { return Quote(convert ? legacyToUnicode(s) : s); };
     const auto plain = [convert](const std::string& s) { return convert ? legacyToUnicode(s) : s; };
 
+    std::vector<Object> houses;
+    for (const HouseRow& h : houseRows) {
+        Object o;
+        o.Add("hnumber", Number(h.hnumber))
+            .Add("hsign", name(h.hsign))
+            .Add("hdeg", Number(h.hdeg))
+            .Add("hmin", Number(h.hmin))
+            .Add("hstarname", name(h.hstarname))
+            .Add("hstarlord", name(h.hstarlord))
+            .Add("hsublord", name(h.hsublord));
+        houses.push_back(std::move(o));
+    }
+    std::vector<Object> planets;
+    for (const PlanetRow& p : planetRows) {
+        Object o;
+        o.Add("pname", name(p.pname))
+            .Add("pnumber", Number(p.pnumber))
+            .Add("psign", name(p.psign))
+            .Add("psymbol", Quote(p.psymbol))
+            .Add("retro", Bool(p.retro))
+            .Add("pdeg", Number(p.pdeg))
+            .Add("pmin", Number(p.pmin))
+            .Add("starname", name(p.starname))
+            .Add("starlord", name(p.starlord))
+            .Add("sublord", name(p.sublord))
+            .Add("subsub", name(p.subsub))
+            .Add("phouse", Number(p.phouse));
+        planets.push_back(std::move(o));
+    }
+    std::vector<Object> signify;
+    for (const SignifyRow& s : signifyRows) {
+        Object o;
+        o.Add("planet", name(s.planet))
+            .Add("pstarhouse", Number(s.pstarhouse))
+            .Add("planethouse", Number(s.planethouse))
+            .Add("pstarrasi1", Number(s.pstarrasi1))
+            .Add("pstarrasi2", Number(s.pstarrasi2))
+            .Add("prasi1", Number(s.prasi1))
+            .Add("prasi2", Number(s.prasi2))
+            .Add("drishti1", Number(s.drishti1))
+            .Add("drishti2", Number(s.drishti2));
+        signify.push_back(std::move(o));
+    }
+    const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
+    Object markers;
+    markers.Add("mars", pair(result.markers.mars))
+        .Add("jupiter", pair(result.markers.jupiter))
+        .Add("saturn", pair(result.markers.saturn));
+    Object dasha;
+    dasha.Add("running", Lines(result.running, plain))
+        .Add("subPeriods", Lines(result.subPeriods, plain))
+        .Add("found", Bool(result.dashaFound));
+
+    if (members.Has(Member::Request)) top.Add("request", RequestJson(run));
+    if (members.Has(Member::Chart)) top.Add("chart", ChartJson(chart, names, name));
+    if (members.Has(Member::House)) top.Add("house", Rows(houses, 2));
+    if (members.Has(Member::Planet)) top.Add("planet", Rows(planets, 2));
+    if (members.Has(Member::Psignify)) top.Add("psignify", Rows(signify, 2));
+    if (members.Has(Member::Markers)) top.Add("markers", markers.Text(2));
+    if (members.Has(Member::Dasha)) top.Add("dasha", dasha.Text(2));
+    if (members.Has(Member::Saptavarga)) top.Add("saptavarga", SaptavargaJson(chart));
+    if (members.Has(Member::Ashtakavarga)) top.Add("ashtakavarga", AshtakavargaJson(chart, names, name));
+    if (members.Has(Member::Match)) top.Add("match", MatchMoons(request, names, name));
+    if (const auto refused = AddAspects(top, chart, request, now, members)) return Refused(*refused);
+    if (now && members.Has(Member::RulingNow)) {
+        const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, request, *now);
+        if (!ruling.ok) return Refused(ruling.message);
+        top.Add("rulingNow", RulingNowJson(*now, ruling, name));
+    }
+    return {};
+}
+
+// Member request: the request as the chart was computed from it.
+std::string RequestJson(const Run& run) {
+    const ChartRequest& request = run.request;
     Object req;
     req.Add("name", Quote(request.name))
         .Add("lastName", Quote(request.lastName))
@@ -932,6 +1070,11 @@ int Main(const QStringList& arguments) {
             "today",
             Quote(QDate(run.today.year, run.today.month, run.today.day).toString(Qt::ISODate).toStdString()));
 
+    return req.Text(2);
+}
+
+// Member chart: the computed chart.
+std::string ChartJson(const CurrentChart& chart, const NameTables& names, const NameQuote& name) {
     std::vector<std::string> lon, cusp, retro, houseSign, jup, sat;
     for (int i = 0; i <= 28; ++i) lon.push_back(Number(chart.lon[i]));
     for (int i = 1; i <= 12; ++i) {
@@ -978,81 +1121,7 @@ int Main(const QStringList& arguments) {
         .Add("jupiterPert", Array(jup))
         .Add("saturnPert", Array(sat))
         .Add("secondSlot", Number(static_cast<int>(chart.secondSlot)));
-
-    std::vector<Object> houses;
-    for (const HouseRow& h : ReadHouseRows(*db)) {
-        Object o;
-        o.Add("hnumber", Number(h.hnumber))
-            .Add("hsign", name(h.hsign))
-            .Add("hdeg", Number(h.hdeg))
-            .Add("hmin", Number(h.hmin))
-            .Add("hstarname", name(h.hstarname))
-            .Add("hstarlord", name(h.hstarlord))
-            .Add("hsublord", name(h.hsublord));
-        houses.push_back(std::move(o));
-    }
-    std::vector<Object> planets;
-    for (const PlanetRow& p : ReadPlanetRows(*db)) {
-        Object o;
-        o.Add("pname", name(p.pname))
-            .Add("pnumber", Number(p.pnumber))
-            .Add("psign", name(p.psign))
-            .Add("psymbol", Quote(p.psymbol))
-            .Add("retro", Bool(p.retro))
-            .Add("pdeg", Number(p.pdeg))
-            .Add("pmin", Number(p.pmin))
-            .Add("starname", name(p.starname))
-            .Add("starlord", name(p.starlord))
-            .Add("sublord", name(p.sublord))
-            .Add("subsub", name(p.subsub))
-            .Add("phouse", Number(p.phouse));
-        planets.push_back(std::move(o));
-    }
-    std::vector<Object> signify;
-    for (const SignifyRow& s : ReadSignifyRows(*db)) {
-        Object o;
-        o.Add("planet", name(s.planet))
-            .Add("pstarhouse", Number(s.pstarhouse))
-            .Add("planethouse", Number(s.planethouse))
-            .Add("pstarrasi1", Number(s.pstarrasi1))
-            .Add("pstarrasi2", Number(s.pstarrasi2))
-            .Add("prasi1", Number(s.prasi1))
-            .Add("prasi2", Number(s.prasi2))
-            .Add("drishti1", Number(s.drishti1))
-            .Add("drishti2", Number(s.drishti2));
-        signify.push_back(std::move(o));
-    }
-    const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
-    Object markers;
-    markers.Add("mars", pair(result.markers.mars))
-        .Add("jupiter", pair(result.markers.jupiter))
-        .Add("saturn", pair(result.markers.saturn));
-    Object dasha;
-    dasha.Add("running", Lines(result.running, plain))
-        .Add("subPeriods", Lines(result.subPeriods, plain))
-        .Add("found", Bool(result.dashaFound));
-
-    Object top;
-    top.Add("request", req.Text(2))
-        .Add("chart", ch.Text(2))
-        .Add("house", Rows(houses, 2))
-        .Add("planet", Rows(planets, 2))
-        .Add("psignify", Rows(signify, 2))
-        .Add("markers", markers.Text(2))
-        .Add("dasha", dasha.Text(2))
-        .Add("saptavarga", SaptavargaJson(chart))
-        .Add("ashtakavarga", AshtakavargaJson(chart, names, name))
-        .Add("match", MatchMoons(request, names, name));
-    if (const auto refused = AddAspects(top, chart, request, now)) return Fail(kExitBadOptions, *refused);
-    const std::string text = top.Text(0) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return 0;
+    return ch.Text(2);
 }
 
-}  // namespace
-}  // namespace orvik
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    return orvik::Main(QCoreApplication::arguments());
-}
+}  // namespace orvik::chart_tool
