@@ -1,7 +1,9 @@
 #include "chart_batch.h"
 
 #include <QDate>
+#include <bitset>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -38,12 +40,12 @@ chosen by --fields, in the single run's order:
   --db PATH              database whose place master and stored KP horary
                          requests are read. Default: orvikdemo.db beside this
                          program. It is copied into memory the first time a
-                         line needs it (a place given by name, a KP horary
-                         chart without "kp-number", or any of house, planet,
-                         psignify and markers, which Accept writes into the
-                         copy) and never written. A batch of other members
-                         whose lines give offset, longitude and latitude
-                         opens no database.
+                         line needs it (a place given by name, or a KP horary
+                         chart without "kp-number") and never written: the
+                         rows of house, planet and psignify are made in memory
+                         as Accept makes them for its tables. A batch whose
+                         lines give offset, longitude and latitude opens no
+                         database.
 A birth or horary chart's KP number is its line's "kp-number", or 0: unlike a
 single run, the batch looks the stored number of a name up only for a KP
 horary chart that needs one.
@@ -292,54 +294,48 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The keys of a line that take a value, as the single run's options do.
-constexpr const char* kValueKeys[] = {"name",      "last-name", "date",     "time",      "ampm",     "place",
-                                      "state",     "country",   "offset",   "longitude", "latitude", "chart",
-                                      "kp-number", "method",    "language", "today"};
-constexpr const char* kFlagKeys[] = {"daylight", "eminent", "unicode"};
+// The keys of a line: those of the single run's options that take a value,
+// its flags, and the moment.
+constexpr std::string_view kKeys[] = {"name",     "last-name", "date",      "time",    "ampm",
+                                      "place",    "state",     "country",   "offset",  "longitude",
+                                      "latitude", "chart",     "kp-number", "method",  "language",
+                                      "today",    "daylight",  "eminent",   "unicode", "now"};
+constexpr std::size_t kFirstFlag = 16;
+constexpr std::size_t kNowKey = 19;
 
-template <std::size_t N>
-bool OneOf(const std::string& key, const char* const (&keys)[N]) {
-    for (const char* k : keys) {
-        if (key == k) return true;
-    }
-    return false;
-}
-
-// The request of a line as the options of a single run.
+// The request of a line as the options of a single run. A null value is
+// taken as not given.
 struct LineRequest {
     Options options;
     std::optional<std::string> now;
 };
 
-LineRequest RequestOf(const std::vector<KeyValue>& members) {
+LineRequest RequestOf(std::vector<KeyValue>& members) {
     LineRequest line;
-    std::vector<std::string> seen;
-    for (const KeyValue& m : members) {
+    std::bitset<std::size(kKeys)> seen;
+    for (KeyValue& m : members) {
         if (m.key == "id") continue;
-        for (const std::string& s : seen) {
-            if (s == m.key) throw BadOption{"\"" + m.key + "\" is given twice"};
-        }
-        seen.push_back(m.key);
-        const Value& v = m.value;
-        if (OneOf(m.key, kFlagKeys)) {
-            if (v.kind != Value::Kind::True && v.kind != Value::Kind::False && v.kind != Value::Kind::Null)
+        std::size_t k = 0;
+        while (k < std::size(kKeys) && m.key != kKeys[k]) ++k;
+        if (k == std::size(kKeys)) throw BadOption{"unknown key \"" + m.key + "\""};
+        if (seen[k]) throw BadOption{"\"" + m.key + "\" is given twice"};
+        seen[k] = true;
+        Value& v = m.value;
+        if (v.kind == Value::Kind::Null) continue;
+        if (k >= kFirstFlag && k < kNowKey) {
+            if (v.kind != Value::Kind::True && v.kind != Value::Kind::False)
                 throw BadOption{"\"" + m.key + "\" must be true or false"};
-            const bool on = v.kind == Value::Kind::True;
             (m.key == "daylight"  ? line.options.daylight
              : m.key == "eminent" ? line.options.eminent
-                                  : line.options.unicode) = on;
-        } else if (OneOf(m.key, kValueKeys) || m.key == "now") {
-            if (v.kind == Value::Kind::Null) continue;
-            if (v.kind != Value::Kind::String && v.kind != Value::Kind::Number)
-                throw BadOption{"\"" + m.key + "\" must be a text"};
-            if (m.key == "now") {
-                line.now = v.text;
-            } else {
-                line.options.values[m.key] = v.text;
-            }
+                                  : line.options.unicode) = v.kind == Value::Kind::True;
+            continue;
+        }
+        if (v.kind != Value::Kind::String && v.kind != Value::Kind::Number)
+            throw BadOption{"\"" + m.key + "\" must be a text"};
+        if (k == kNowKey) {
+            line.now = std::move(v.text);
         } else {
-            throw BadOption{"unknown key \"" + m.key + "\""};
+            line.options.values.emplace(m.key, std::move(v.text));
         }
     }
     return line;
@@ -437,7 +433,7 @@ std::string Batch::Line(std::string_view text, long number, bool& failed) {
     std::optional<std::string_view> id;
     std::string message;
     try {
-        const std::vector<KeyValue> members = LineReader(text).Members();
+        std::vector<KeyValue> members = LineReader(text).Members();
         for (const KeyValue& m : members) {
             if (m.key == "id") {
                 if (id) throw BadOption{"\"id\" is given twice"};
@@ -451,6 +447,7 @@ std::string Batch::Line(std::string_view text, long number, bool& failed) {
         if (line.now) now = ParseNow(*line.now);
         Run run = BuildRun(line.options);
         run.storedKpNumberForEveryChart = false;
+        run.writeTables = false;
         const ChartOutcome outcome =
             AddChartMembers(top, run, NamesOf(run.language), now, settings_.members,
                             [this](std::string* error) { return OpenDatabase(error); });

@@ -11,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,34 +41,86 @@ std::string Number(int x);
 std::string Quote(const std::string& s);
 std::string Bool(bool b);
 
-// Writes `s` as a JSON string onto the end of `out`.
+// Write as Number, Bool and Quote do, onto the end of `out`.
+void AppendNumber(std::string& out, double x);
+void AppendNumber(std::string& out, float x);
+void AppendNumber(std::string& out, int x);
+void AppendNumber(std::string& out, bool b);
 void AppendQuoted(std::string& out, const std::string& s);
+// The characters of a JSON string without the quotes.
+void AppendEscaped(std::string& out, std::string_view s);
 
-// An object written member by member, in order.
+// A one-line array of numbers (or flags) from first to last, as Array writes
+// it; whole numbers of any width are written as int.
+template <typename It>
+std::string ArrayOf(It first, It last) {
+    std::string out = "[";
+    for (It it = first; it != last; ++it) {
+        if (it != first) out += ", ";
+        using T = std::decay_t<decltype(*it)>;
+        if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
+            AppendNumber(out, *it);
+        } else {
+            AppendNumber(out, static_cast<int>(*it));
+        }
+    }
+    out += ']';
+    return out;
+}
+
+// An object written member by member, in order. The members are kept as
+// one text ("key": value, one after another) with the start of each, so that
+// Text can lay them out at any indentation.
 class Object {
 public:
-    Object& Add(const std::string& key, const std::string& json) {
-        members_.emplace_back(key, json);
+    Object() {
+        body_.reserve(256);
+        starts_.reserve(16);
+    }
+    Object& Add(std::string_view key, std::string_view json) {
+        Key(key);
+        body_ += json;
+        return *this;
+    }
+    // A number (or flag) member, written as Number (or Bool) writes it; whole
+    // numbers of any width are written as int.
+    template <typename T>
+    Object& AddNumber(std::string_view key, T x) {
+        Key(key);
+        if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
+            AppendNumber(body_, x);
+        } else {
+            AppendNumber(body_, static_cast<int>(x));
+        }
         return *this;
     }
     std::string Text(int indent) const {
-        if (members_.empty()) return "{}";
-        const std::string pad(static_cast<std::size_t>(indent) + 2, ' ');
-        std::string out = "{\n";
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            out += pad;
-            AppendQuoted(out, members_[i].first);
-            out += ": ";
-            out += members_[i].second;
-            out += i + 1 < members_.size() ? ",\n" : "\n";
+        if (starts_.empty()) return "{}";
+        const auto pad = static_cast<std::size_t>(indent) + 2;
+        std::string out;
+        out.reserve(body_.size() + starts_.size() * (pad + 2) + pad + 4);
+        out += "{\n";
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : body_.size();
+            out.append(pad, ' ');
+            out.append(body_, starts_[i], end - starts_[i]);
+            out += i + 1 < starts_.size() ? ",\n" : "\n";
         }
-        out.append(static_cast<std::size_t>(indent), ' ');
-        return out + "}";
+        out.append(pad - 2, ' ');
+        out += '}';
+        return out;
     }
-    const std::vector<std::pair<std::string, std::string>>& members() const { return members_; }
 
 private:
-    std::vector<std::pair<std::string, std::string>> members_;
+    void Key(std::string_view key) {
+        starts_.push_back(body_.size());
+        body_ += '"';
+        AppendEscaped(body_, key);
+        body_ += "\": ";
+    }
+
+    std::string body_;
+    std::vector<std::size_t> starts_;
 };
 
 // A one-line array of already written values.
@@ -79,7 +133,7 @@ using NameQuote = std::function<std::string(const std::string&)>;
 // ---- options and the run ---------------------------------------------------------
 
 struct Options {
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string, std::less<>> values;
     bool daylight = false, eminent = false, unicode = false, help = false;
     bool Has(const char* key) const { return values.count(key) != 0; }
     const std::string& Get(const char* key) const { return values.at(key); }
@@ -103,6 +157,10 @@ struct Run {
     // stored with a KP horary request of its name, as Accept does. A KP
     // horary chart without one always looks it up.
     bool storedKpNumberForEveryChart = true;
+    // Whether the chart tables are written (on the database) for members
+    // that show them; otherwise their rows are made in memory by the same
+    // builders.
+    bool writeTables = true;
 };
 
 // The run of a chart request; throws BadOption with the message to print.
@@ -161,9 +219,10 @@ struct ChartOutcome {
 };
 
 // Makes the chart of `run` and adds the chosen members to `top`, in member
-// order. Directions and rulingNow are added only with a moment `now`. The
-// chart tables are written (on the source's database) only when a chosen
-// member needs them; otherwise the chart is computed as Accept computes it.
+// order. Directions and rulingNow are added only with a moment `now`. Accept
+// writes the chart tables (on the source's database) only when a chosen
+// member shows them and run.writeTables is set; otherwise the chart is
+// computed as Accept computes it and the table rows are made in memory.
 ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std::optional<ClockReading>& now,
                              const MemberSet& members, const DatabaseSource& database);
 

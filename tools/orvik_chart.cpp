@@ -169,20 +169,42 @@ its unread points count as 0, as in the window.
 // ---- JSON output ----------------------------------------------------------
 
 std::string Number(double x) {
-    if (!std::isfinite(x)) return "null";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, r.ptr);
+    std::string out;
+    AppendNumber(out, x);
+    return out;
 }
 
 std::string Number(float x) {
-    if (!std::isfinite(x)) return "null";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, r.ptr);
+    std::string out;
+    AppendNumber(out, x);
+    return out;
 }
 
 std::string Number(int x) { return std::to_string(x); }
+
+namespace {
+
+template <typename T>
+void AppendShortest(std::string& out, T x) {
+    if (!std::isfinite(x)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+}  // namespace
+
+void AppendNumber(std::string& out, double x) { AppendShortest(out, x); }
+void AppendNumber(std::string& out, float x) { AppendShortest(out, x); }
+void AppendNumber(std::string& out, int x) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+void AppendNumber(std::string& out, bool b) { out += b ? "true" : "false"; }
 
 std::string Quote(const std::string& s) {
     std::string out;
@@ -193,7 +215,17 @@ std::string Quote(const std::string& s) {
 
 void AppendQuoted(std::string& out, const std::string& s) {
     out += '"';
-    for (const char ch : s) {
+    AppendEscaped(out, s);
+    out += '"';
+}
+
+void AppendEscaped(std::string& out, std::string_view s) {
+    // Runs of characters that need no escape go in whole.
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c != 0x7f && c != '"' && c != '\\'; };
+    std::size_t run = 0;
+    while (run < s.size() && plain(static_cast<unsigned char>(s[run]))) ++run;
+    out.append(s.data(), run);
+    for (const char ch : s.substr(run)) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
             case '"':
@@ -221,7 +253,6 @@ void AppendQuoted(std::string& out, const std::string& s) {
                 }
         }
     }
-    out += '"';
 }
 
 std::string Bool(bool b) { return b ? "true" : "false"; }
@@ -364,10 +395,16 @@ Options ParseOptions(const QStringList& args) {
 
 // Whole number within [lo, hi], written in decimal digits.
 int WholeNumber(const QString& text, int lo, int hi, const std::string& what) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    if (!digits.match(text).hasMatch())
-        throw BadOption{what + " must be a whole number, not \"" + text.toStdString() + "\""};
-    const int n = text.toInt();
+    // One to five digits; a line break after them is let through, as the
+    // pattern ^[0-9]{1,5}$ lets it through.
+    const qsizetype digits = text.endsWith(QLatin1Char('\n')) ? text.size() - 1 : text.size();
+    bool whole = digits >= 1 && digits <= 5;
+    int n = 0;
+    for (qsizetype i = 0; whole && i < digits; ++i) {
+        whole = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
+        n = n * 10 + (text[i].unicode() - u'0');
+    }
+    if (!whole) throw BadOption{what + " must be a whole number, not \"" + text.toStdString() + "\""};
     if (n < lo || n > hi)
         throw BadOption{what + " must lie in " + std::to_string(lo) + ".." + std::to_string(hi) + ", not " +
                         text.toStdString()};
@@ -377,18 +414,53 @@ int WholeNumber(const QString& text, int lo, int hi, const std::string& what) {
 // "D:MM" followed by one of the two hemisphere letters.
 void Coordinate(const std::string& text, const char* letters, int maxDeg, const std::string& what,
                 std::string& deg, std::string& min, std::string& hemisphere) {
+    // 1..3 digits, a colon, 1..2 digits and the letter.
     const QString t = QString::fromStdString(text).trimmed().toUpper();
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,3}):([0-9]{1,2})([A-Z])$"));
-    const auto m = form.match(t);
-    if (!m.hasMatch() || (m.captured(3) != QChar(letters[0]) && m.captured(3) != QChar(letters[1])))
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
+    const qsizetype minutes = t.size() - colon - 2;
+    const auto digitsOnly = [&t](qsizetype from, qsizetype count) {
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
+        }
+        return true;
+    };
+    if (colon < 1 || colon > 3 || minutes < 1 || minutes > 2 || !digitsOnly(0, colon) ||
+        !digitsOnly(colon + 1, minutes) ||
+        (t.back() != QLatin1Char(letters[0]) && t.back() != QLatin1Char(letters[1])))
         throw BadOption{what + " must read like 78:29" + letters[0] + " (degrees:minutes and " + letters[0] +
                         " or " + letters[1] + "), not \"" + text + "\""};
-    deg = std::to_string(WholeNumber(m.captured(1), 0, maxDeg, what + " degrees"));
-    min = std::to_string(WholeNumber(m.captured(2), 0, 59, what + " minutes"));
-    hemisphere = m.captured(3).toStdString();
+    deg = std::to_string(WholeNumber(t.left(colon), 0, maxDeg, what + " degrees"));
+    min = std::to_string(WholeNumber(t.mid(colon + 1, minutes), 0, 59, what + " minutes"));
+    hemisphere = std::string(1, letters[t.back() == QLatin1Char(letters[0]) ? 0 : 1]);
 }
 
 std::string Lower(const std::string& s) { return QString::fromStdString(s).toLower().toStdString(); }
+
+// A date's parts between the separators "/", "." and "-".
+QStringList SplitDate(const QString& text) {
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == QLatin1Char('/') || text[i] == QLatin1Char('.') ||
+            text[i] == QLatin1Char('-')) {
+            parts << text.mid(from, i - from);
+            from = i + 1;
+        }
+    }
+    return parts;
+}
+
+// The zone of an offset text as SplitOffset reads it. A batch gives the same
+// offset on line after line, so the last one is remembered.
+float ZoneOfOffset(const QString& offset) {
+    thread_local QString lastOffset;
+    thread_local float lastZone = 0.0f;
+    if (lastOffset.isNull() || offset != lastOffset) {
+        lastZone = SplitOffset(offset).zone;
+        lastOffset = offset;
+    }
+    return lastZone;
+}
 
 // ---- the run ------------------------------------------------------------------
 
@@ -401,8 +473,7 @@ Run BuildRun(const Options& o) {
     r.name = o.Get("name");
     if (o.Has("last-name")) r.lastName = o.Get("last-name");
 
-    const QStringList date =
-        QString::fromStdString(o.Get("date")).split(QRegularExpression(QStringLiteral("[/.-]")));
+    const QStringList date = SplitDate(QString::fromStdString(o.Get("date")));
     if (date.size() != 3) throw BadOption{"--date must read D/M/YYYY, not \"" + o.Get("date") + "\""};
     r.day = std::to_string(WholeNumber(date[0], 1, 31, "the day"));
     r.month = std::to_string(WholeNumber(date[1], 1, 12, "the month"));
@@ -430,7 +501,7 @@ Run BuildRun(const Options& o) {
         if (!offset.match(off).hasMatch())
             throw BadOption{"--offset must read like +5:30 or -10:00, not \"" + o.Get("offset") + "\""};
         r.gmtOffset = off.toStdString();
-        r.zone = SplitOffset(off).zone;
+        r.zone = ZoneOfOffset(off);
         Coordinate(o.Get("longitude"), "EW", 179, "the longitude", r.longDeg, r.longMin, r.ew);
         Coordinate(o.Get("latitude"), "NS", 89, "the latitude", r.latDeg, r.latMin, r.ns);
         if (o.Has("place")) r.place = o.Get("place");
@@ -934,7 +1005,7 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
     std::vector<HouseRow> houseRows;
     std::vector<PlanetRow> planetRows;
     std::vector<SignifyRow> signifyRows;
-    if (members.NeedsTables()) {
+    if (members.NeedsTables() && run.writeTables) {
         if (!open()) return Failed(dbError);
         result = AcceptChart(*db, names, request, chart, run.today);
         if (!result.ok) return result.refused ? Refused(result.message) : Failed(result.message);
@@ -942,11 +1013,20 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
         planetRows = ReadPlanetRows(*db);
         signifyRows = ReadSignifyRows(*db);
     } else {
-        // Accept's computation without its tables: the same refusals, the
-        // same chart, the same dasha lists.
+        // Accept's computation without writing its tables: the same
+        // refusals, the same chart, the rows and markers the same builders
+        // make for the tables, the same dasha lists.
         if (request.name == kNamePlaceholderTight) return Refused(kEnterNameMessage);
         const ComputeOutcome computed = ComputeChart(request, names, chart);
         if (!computed.ok) return Refused(computed.message);
+        if (members.NeedsTables()) {
+            ChartTableRows rows = BuildChartTableRows(names, chart);
+            SignificatorTable significators = BuildSignifyRows(names, chart, rows.houses, rows.planets);
+            houseRows = std::move(rows.houses);
+            planetRows = std::move(rows.planets);
+            signifyRows = std::move(significators.rows);
+            result.markers = significators.markers;
+        }
         if (members.Has(Member::Dasha)) {
             RunningDashaLists lists = RunningDashaContent(names, chart, run.today.year);
             result.running = std::move(lists.list1);
@@ -1075,52 +1155,43 @@ std::string RequestJson(const Run& run) {
 
 // Member chart: the computed chart.
 std::string ChartJson(const CurrentChart& chart, const NameTables& names, const NameQuote& name) {
-    std::vector<std::string> lon, cusp, retro, houseSign, jup, sat;
-    for (int i = 0; i <= 28; ++i) lon.push_back(Number(chart.lon[i]));
-    for (int i = 1; i <= 12; ++i) {
-        cusp.push_back(Number(chart.cusp[i]));
-        retro.push_back(Bool(chart.retro[i]));
-        houseSign.push_back(Number(static_cast<int>(chart.houseSign[i])));
-    }
-    for (int i = 0; i < 4; ++i) {
-        jup.push_back(Number(chart.jupiterPert[i]));
-        sat.push_back(Number(chart.saturnPert[i]));
-    }
+    // Index 0 of cusp, retro and houseSign is unused.
+    const auto from1 = [](const auto& values) { return ArrayOf(values.begin() + 1, values.end()); };
     const std::string weekdayName =
         chart.weekday >= 1 && chart.weekday <= 7 ? names.weekdayNames[chart.weekday] : std::string();
     Object ch;
-    ch.Add("day", Number(static_cast<int>(chart.day)))
-        .Add("month", Number(static_cast<int>(chart.month)))
-        .Add("year", Number(static_cast<int>(chart.year)))
-        .Add("latitude", Number(chart.latitude))
-        .Add("longitude", Number(chart.longitude))
-        .Add("zone", Number(chart.zone))
-        .Add("universalTime", Number(chart.universalTime))
-        .Add("dayNumber", Number(static_cast<int>(chart.dayNumber)))
-        .Add("centuries", Number(chart.centuries))
-        .Add("ayanamsa", Number(chart.ayanamsa))
-        .Add("obliquity", Number(chart.obliquity))
-        .Add("siderealTime", Number(chart.siderealTime))
-        .Add("kpNumber", Number(static_cast<int>(chart.kpNumber)))
-        .Add("kpAscendant", Number(chart.kpAscendant))
-        .Add("lon", Array(lon))
-        .Add("cusp", Array(cusp))
-        .Add("retro", Array(retro))
-        .Add("houseSign", Array(houseSign))
-        .Add("fortuna", Number(chart.fortuna))
-        .Add("tithi", Number(chart.tithi))
+    ch.AddNumber("day", chart.day)
+        .AddNumber("month", chart.month)
+        .AddNumber("year", chart.year)
+        .AddNumber("latitude", chart.latitude)
+        .AddNumber("longitude", chart.longitude)
+        .AddNumber("zone", chart.zone)
+        .AddNumber("universalTime", chart.universalTime)
+        .AddNumber("dayNumber", chart.dayNumber)
+        .AddNumber("centuries", chart.centuries)
+        .AddNumber("ayanamsa", chart.ayanamsa)
+        .AddNumber("obliquity", chart.obliquity)
+        .AddNumber("siderealTime", chart.siderealTime)
+        .AddNumber("kpNumber", chart.kpNumber)
+        .AddNumber("kpAscendant", chart.kpAscendant)
+        .Add("lon", ArrayOf(chart.lon.begin(), chart.lon.end()))
+        .Add("cusp", from1(chart.cusp))
+        .Add("retro", from1(chart.retro))
+        .Add("houseSign", from1(chart.houseSign))
+        .AddNumber("fortuna", chart.fortuna)
+        .AddNumber("tithi", chart.tithi)
         .Add("tithiName", name(chart.tithiName))
-        .Add("yoga", Number(chart.yoga))
+        .AddNumber("yoga", chart.yoga)
         .Add("yogaName", name(chart.yogaName))
-        .Add("weekday", Number(chart.weekday))
+        .AddNumber("weekday", chart.weekday)
         .Add("weekdayName", name(weekdayName))
         .Add("method", Quote(MethodName(chart.method)))
         .Add("chartType", Quote(ChartTypeName(chart.chartType)))
-        .Add("sunX", Number(chart.sunX))
-        .Add("sunY", Number(chart.sunY))
-        .Add("jupiterPert", Array(jup))
-        .Add("saturnPert", Array(sat))
-        .Add("secondSlot", Number(static_cast<int>(chart.secondSlot)));
+        .AddNumber("sunX", chart.sunX)
+        .AddNumber("sunY", chart.sunY)
+        .Add("jupiterPert", ArrayOf(chart.jupiterPert.begin(), chart.jupiterPert.end()))
+        .Add("saturnPert", ArrayOf(chart.saturnPert.begin(), chart.saturnPert.end()))
+        .AddNumber("secondSlot", chart.secondSlot);
     return ch.Text(2);
 }
 
