@@ -129,16 +129,36 @@ BENCHMARK(EngineAllMethods);
 // weekday, Fortuna and the house signs), without reading or writing.
 void ComputeChartOnly(benchmark::State& state) {
     const orvik::NameTables names = orvik::MakeNameTables();
-    orvik::ChartRequest request;
-    request.name = "Scan";
-    request.longDeg = "78";
-    request.longMin = "29";
-    request.ew = "E";
-    request.latDeg = "17";
-    request.latMin = "23";
-    request.ns = "N";
-    request.gmtOffset = "+5:30";
-    request.zone = 5.5f;
+    orvik::ChartRequest request{.name = "Scan",
+                                .lastName = "",
+                                .day = "1",
+                                .month = "1",
+                                .year = "2000",
+                                .hour = "1",
+                                .minute = "0",
+                                .am = true,
+                                .pm = false,
+                                .daylight = false,
+                                .place = "",
+                                .state = "",
+                                .country = "",
+                                .longDeg = "78",
+                                .longMin = "29",
+                                .ew = "E",
+                                .latDeg = "17",
+                                .latMin = "23",
+                                .ns = "N",
+                                .gmtOffset = "+5:30",
+                                .zone = 5.5f,
+                                .optBirth = true,
+                                .optHorary = false,
+                                .optKPhorary = false,
+                                .optVedic = false,
+                                .optKP = true,
+                                .optWestern = false,
+                                .optRamana = false,
+                                .eminent = false,
+                                .kpNumber = 0};
     orvik::CurrentChart chart;
     int i = 0;
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -135,8 +136,12 @@ using NameQuote = std::function<std::string(const std::string&)>;
 struct Options {
     std::map<std::string, std::string, std::less<>> values;
     bool daylight = false, eminent = false, unicode = false, help = false;
-    bool Has(const char* key) const { return values.count(key) != 0; }
-    const std::string& Get(const char* key) const { return values.at(key); }
+    bool Has(std::string_view key) const { return values.find(key) != values.end(); }
+    const std::string& Get(std::string_view key) const {
+        const auto it = values.find(key);
+        if (it == values.end()) throw std::out_of_range(std::string(key));
+        return it->second;
+    }
 };
 
 struct BadOption {

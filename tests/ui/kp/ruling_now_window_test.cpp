@@ -94,7 +94,7 @@ TEST_P(RulingNowWindow, NowShowsTheMomentBesideTheChartAndRefreshReadsTheClockAg
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RulingNowWindow, ::testing::Values("english", "hindi"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 TEST(RulingNowWindowWithoutChart, NowIsOffUntilAChartIsAccepted) {
     AcceptedChart f("english");
