@@ -3,6 +3,7 @@
 #include <QDate>
 #include <bitset>
 #include <cstdlib>
+#include <exception>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -171,10 +172,14 @@ private:
 
     // An object or array, checked and skipped.
     void Nested() {
+        if (++depth_ > kMaxDepth) Fail("nested deeper than 64 levels");
         const char close = Peek() == '{' ? '}' : ']';
         ++pos_;
         Blank();
-        if (Take(close)) return;
+        if (Take(close)) {
+            --depth_;
+            return;
+        }
         while (true) {
             Blank();
             if (close == '}') {
@@ -187,7 +192,10 @@ private:
             AnyValue();
             Blank();
             if (Take(',')) continue;
-            if (Take(close)) return;
+            if (Take(close)) {
+                --depth_;
+                return;
+            }
             Fail(close == '}' ? "expected ',' or '}'" : "expected ',' or ']'");
         }
     }
@@ -290,8 +298,10 @@ private:
         }
     }
 
+    static constexpr int kMaxDepth = 64;
     std::string_view text_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 // The keys of a line: those of the single run's options that take a value,
@@ -458,6 +468,8 @@ std::string Batch::Line(std::string_view text, long number, bool& failed) {
         message = outcome.message;
     } catch (const BadOption& bad) {
         message = bad.message;
+    } catch (const std::exception& e) {
+        message = e.what();
     }
     failed = true;
     Object error;

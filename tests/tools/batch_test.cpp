@@ -330,11 +330,11 @@ TEST(OrvikChartBatch, ABadLineGivesItsErrorObjectAndTheBatchGoesOn) {
         "{\"id\": 8} trailing\n"
         "{\"id\": 9, \"name\": \"A\", \"date\": \"1/1/2000\", \"time\": \"1:00\", "
         "\"place\": \"Hyderabad\", \"now\": \"2024-02-30 10:00\"}\r\n" +
-        good + "\n";
+        good + "\n" + "{\"id\": " + QByteArray(100000, '[') + "}\n";
     const Output o = RunTool({"--batch", "--fields", "chart"}, input);
     EXPECT_EQ(o.status, 1);
     const QList<QByteArray> lines = OutputLines(o.out);
-    ASSERT_EQ(lines.size(), 9);  // the blank line gives nothing
+    ASSERT_EQ(lines.size(), 10);  // the blank line gives nothing
     EXPECT_EQ(lines[0], R"({"id": "a","line": 1,"error": "the hour must lie in 1..12, not 13"})");
     EXPECT_TRUE(ParseLine(lines[1]).contains("chart"));
     const struct {
@@ -349,6 +349,7 @@ TEST(OrvikChartBatch, ABadLineGivesItsErrorObjectAndTheBatchGoesOn) {
         {8, QJsonValue(), "not valid JSON: at character 11"},
         {9, 9, "--now must read"},
     };
+    EXPECT_TRUE(ParseLine(lines[9]).value("error").toString().contains(QLatin1String("nested deeper")));
     for (std::size_t k = 0; k < std::size(errors); ++k) {
         const QJsonObject e = ParseLine(lines[static_cast<int>(k) + 2]);
         SCOPED_TRACE(errors[k].says);
@@ -438,10 +439,11 @@ TEST(OrvikChartBatch, MemoryStaysFlatHoweverManyLinesComeIn) {
     };
     runLines(2000);
     const long before = ResidentKb();
-    runLines(30000);
+    runLines(20000);
     const long after = ResidentKb();
     ASSERT_GT(before, 0);
-    EXPECT_LT(after - before, 4096) << before << " kB, then " << after << " kB";
+    // 100 bytes kept per line would be 2 MB.
+    EXPECT_LT(after - before, 2048) << before << " kB, then " << after << " kB";
 }
 
 TEST(OrvikChartRulingNow, TheRulingPlanetsOfTheMomentAtThePlace) {
