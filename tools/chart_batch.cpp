@@ -354,7 +354,8 @@ LineRequest RequestOf(std::vector<KeyValue>& members) {
 // The text of `pretty` without its line breaks and the indentation after
 // them. Strings never hold a raw line break (it is written as \n), so every
 // one is layout.
-std::string OneLine(const std::string& pretty) {
+std::string OneLine(std::string pretty) {
+    if (pretty.find('\n') == std::string::npos) return pretty;
     std::string out;
     out.reserve(pretty.size());
     std::size_t i = 0;
@@ -439,6 +440,7 @@ NameTables& Batch::NamesOf(const std::string& language) {
 }
 
 std::string Batch::Line(std::string_view text, long number, bool& failed) {
+    const OneLineLayout oneLine;
     Object top;
     std::optional<std::string_view> id;
     std::string message;

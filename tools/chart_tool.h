@@ -69,13 +69,24 @@ std::string ArrayOf(It first, It last) {
     return out;
 }
 
+// While one exists, Object::Text writes an object on one line, as the batch
+// prints it: {"key": value,"key": value}.
+class OneLineLayout {
+public:
+    OneLineLayout() { active = true; }
+    ~OneLineLayout() { active = false; }
+    OneLineLayout(const OneLineLayout&) = delete;
+    OneLineLayout& operator=(const OneLineLayout&) = delete;
+    static inline thread_local bool active = false;
+};
+
 // An object written member by member, in order. The members are kept as
 // one text ("key": value, one after another) with the start of each, so that
 // Text can lay them out at any indentation.
 class Object {
 public:
-    Object() {
-        body_.reserve(256);
+    explicit Object(std::size_t bytes = 256) {
+        body_.reserve(bytes);
         starts_.reserve(16);
     }
     Object& Add(std::string_view key, std::string_view json) {
@@ -95,24 +106,12 @@ public:
         }
         return *this;
     }
-    std::string Text(int indent) const {
-        if (starts_.empty()) return "{}";
-        const auto pad = static_cast<std::size_t>(indent) + 2;
-        std::string out;
-        out.reserve(body_.size() + starts_.size() * (pad + 2) + pad + 4);
-        out += "{\n";
-        for (std::size_t i = 0; i < starts_.size(); ++i) {
-            const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : body_.size();
-            out.append(pad, ' ');
-            out.append(body_, starts_[i], end - starts_[i]);
-            out += i + 1 < starts_.size() ? ",\n" : "\n";
-        }
-        out.append(pad - 2, ' ');
-        out += '}';
-        return out;
-    }
+    // The object as JSON, its members one per line indented by `indent` + 2
+    // spaces (or on one line under OneLineLayout).
+    std::string Text(int indent) const;
 
 private:
+    std::string OneLine() const;
     void Key(std::string_view key) {
         starts_.push_back(body_.size());
         body_ += '"';

@@ -257,6 +257,37 @@ void AppendEscaped(std::string& out, std::string_view s) {
 
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
+std::string Object::Text(int indent) const {
+    if (starts_.empty()) return "{}";
+    if (OneLineLayout::active) return OneLine();
+    const auto pad = static_cast<std::size_t>(indent) + 2;
+    std::string out;
+    out.reserve(body_.size() + starts_.size() * (pad + 2) + pad + 4);
+    out += "{\n";
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : body_.size();
+        out.append(pad, ' ');
+        out.append(body_, starts_[i], end - starts_[i]);
+        out += i + 1 < starts_.size() ? ",\n" : "\n";
+    }
+    out.append(pad - 2, ' ');
+    out += '}';
+    return out;
+}
+
+std::string Object::OneLine() const {
+    std::string out;
+    out.reserve(body_.size() + starts_.size() + 2);
+    out += '{';
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : body_.size();
+        if (i > 0) out += ',';
+        out.append(body_, starts_[i], end - starts_[i]);
+    }
+    out += '}';
+    return out;
+}
+
 // A one-line array of already written values.
 std::string Array(const std::vector<std::string>& items) {
     std::string out = "[";
@@ -1159,7 +1190,7 @@ std::string ChartJson(const CurrentChart& chart, const NameTables& names, const 
     const auto from1 = [](const auto& values) { return ArrayOf(values.begin() + 1, values.end()); };
     const std::string weekdayName =
         chart.weekday >= 1 && chart.weekday <= 7 ? names.weekdayNames[chart.weekday] : std::string();
-    Object ch;
+    Object ch(2048);
     ch.AddNumber("day", chart.day)
         .AddNumber("month", chart.month)
         .AddNumber("year", chart.year)
