@@ -31,8 +31,8 @@ CREATE TABLE usersdata (
 );
 CREATE INDEX usersdata_fname ON usersdata (fname);
 
--- The place master. The first ten columns are read by position; zoneid (the
--- IANA time-zone id) follows them.
+-- The place master. The first ten columns are a request's place data, read
+-- by name; zoneid (the IANA time-zone id) follows them.
 CREATE TABLE place (
     country      TEXT,
     State        TEXT,

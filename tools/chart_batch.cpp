@@ -23,9 +23,10 @@ Each input line is a JSON object holding a request: the options of a single
 run as keys without the dashes, with text values ("name", "last-name",
 "date", "time", "ampm", "place", "state", "country", "offset", "longitude",
 "latitude", "chart", "kp-number", "method", "language", "today", "now") and
-true or false for "daylight", "eminent" and "unicode". A number is taken as
-the text it is written with ("kp-number": 23). "id", any JSON value, is
-echoed as the first member of the line's output. Blank lines are skipped.
+true or false for "daylight", "no-daylight", "eminent" and "unicode". A
+number is taken as the text it is written with ("kp-number": 23); null as
+not given. "id", any JSON value, is echoed as the first member of the line's
+output. Blank lines are skipped.
 For example:
   {"id": 1, "name": "Asha", "date": "4/7/1990", "time": "9:05", "ampm": "PM",
    "offset": "+5:00", "longitude": "73:58W", "latitude": "40:45N"}
@@ -306,12 +307,12 @@ private:
 
 // The keys of a line: those of the single run's options that take a value,
 // its flags, and the moment.
-constexpr std::string_view kKeys[] = {"name",     "last-name", "date",      "time",    "ampm",
-                                      "place",    "state",     "country",   "offset",  "longitude",
-                                      "latitude", "chart",     "kp-number", "method",  "language",
-                                      "today",    "daylight",  "eminent",   "unicode", "now"};
+constexpr std::string_view kKeys[] = {
+    "name",     "last-name", "date",      "time",        "ampm",    "place",     "state",
+    "country",  "offset",    "longitude", "latitude",    "chart",   "kp-number", "method",
+    "language", "today",     "daylight",  "no-daylight", "eminent", "unicode",   "now"};
 constexpr std::size_t kFirstFlag = 16;
-constexpr std::size_t kNowKey = 19;
+constexpr std::size_t kNowKey = 20;
 
 // The request of a line as the options of a single run. A null value is
 // taken as not given.
@@ -335,9 +336,10 @@ LineRequest RequestOf(std::vector<KeyValue>& members) {
         if (k >= kFirstFlag && k < kNowKey) {
             if (v.kind != Value::Kind::True && v.kind != Value::Kind::False)
                 throw BadOption{"\"" + m.key + "\" must be true or false"};
-            (m.key == "daylight"  ? line.options.daylight
-             : m.key == "eminent" ? line.options.eminent
-                                  : line.options.unicode) = v.kind == Value::Kind::True;
+            (m.key == "daylight"      ? line.options.daylight
+             : m.key == "no-daylight" ? line.options.noDaylight
+             : m.key == "eminent"     ? line.options.eminent
+                                      : line.options.unicode) = v.kind == Value::Kind::True;
             continue;
         }
         if (v.kind != Value::Kind::String && v.kind != Value::Kind::Number)

@@ -135,6 +135,7 @@ using NameQuote = std::function<std::string(const std::string&)>;
 struct Options {
     std::map<std::string, std::string, std::less<>> values;
     bool daylight = false, eminent = false, unicode = false, help = false;
+    bool noDaylight = false;
     bool Has(std::string_view key) const { return values.find(key) != values.end(); }
     const std::string& Get(std::string_view key) const {
         const auto it = values.find(key);
@@ -157,6 +158,8 @@ struct Run {
     std::optional<std::string> db;
     bool unicode = false;
     bool kpNumberGiven = false;
+    bool daylightGiven = false;  // --daylight or --no-daylight
+    bool offsetGiven = false;    // --offset
     // Whether a birth or horary chart without --kp-number takes the number
     // stored with a KP horary request of its name, as Accept does. A KP
     // horary chart without one always looks it up.
@@ -230,8 +233,11 @@ struct ChartOutcome {
 ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std::optional<ClockReading>& now,
                              const MemberSet& members, const DatabaseSource& database);
 
+// Where the offset and the daylight flag of a request came from.
+struct ZoneChoice;
+
 // Member request: the request as the chart was computed from it.
-std::string RequestJson(const Run& run);
+std::string RequestJson(const Run& run, const ZoneChoice& zone);
 // Member chart: the computed chart.
 std::string ChartJson(const CurrentChart& chart, const NameTables& names, const NameQuote& name);
 

@@ -3,16 +3,11 @@
 // It runs the Accept pipeline of the main window (compute, chart tables,
 // significators, running dasha) on a request given as options, then prints
 // the request, the computed chart, the rows of tables `house`, `planet` and
-// `psignify` as read back, the two running-dasha lists and the western
-// aspects of the chart (with a given moment, also its directions). Its
-// ephemeris mode streams the daily positions of a range of dates instead;
-// its batch mode (chart_batch.h) makes one chart per line of its input.
-#include "chart_tool.h"
-#include "chart/compute.h"
-#include "chart_batch.h"
-#include "dasha/running_dasha.h"
-#include "kp/ruling_now.h"
-
+// `psignify` as its own transaction wrote them, the two running-dasha lists
+// and the western aspects of the chart (with a given moment, also its
+// directions and the ruling planets of that moment). Its ephemeris mode
+// streams the daily positions of a range of dates instead; its batch mode
+// (chart_batch.h) makes one chart per line of its input.
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
@@ -26,20 +21,28 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "chart/chart_tables.h"
+#include "chart/compute.h"
 #include "chart/ephemeris.h"
+#include "chart_batch.h"
+#include "chart_tool.h"
+#include "dasha/running_dasha.h"
+#include "kp/ruling_now.h"
 #include "kp/significators.h"
 #include "session/accept.h"
+#include "store/chart_rows.h"
 #include "store/database.h"
 #include "store/requests.h"
+#include "store/zone_at_date.h"
 #include "vedic/ashtakavarga.h"
+#include "vedic/ashtakoota.h"
+#include "vedic/match.h"
 #include "vedic/vargas.h"
 #include "western/aspects.h"
 #include "western/directions.h"
-#include "vedic/ashtakoota.h"
-#include "vedic/match.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -60,18 +63,30 @@ The request:
   --date D/M/YYYY        civil date (required); day 1..31, month 1..12
   --time H:MM            clock time on the 12-hour clock (required); hour 1..12
   --ampm AM|PM           AM (default) or PM
-  --daylight             daylight saving time was in force
+  --daylight, --no-daylight
+                         daylight saving time was, or was not, in force
   --eminent              the request's Eminent mark
 The place, either from the place master of the database:
-  --place NAME           place name, matched without regard to case
+  --place NAME           place name, matched without regard to case; the
+                         offset and daylight flag are those of the place's
+                         time zone at the request's date and time (its zone
+                         id in the place master, looked up in the system's tz
+                         database) unless --daylight or --no-daylight is
+                         given: then the place master's offset is used
 or given directly (all three needed; --place, --state, --country then only
 label the request):
   --offset +H:MM         time-zone offset as the place master writes it:
                          positive when the place's clocks are behind Greenwich
-                         for a west longitude, or ahead of it for an east one
+                         for a west longitude, or ahead of it for an east one;
+                         at most 14:00 either way
   --longitude D:MM{E|W}  e.g. 78:29E (degrees 0..179, minutes 0..59)
   --latitude D:MM{N|S}   e.g. 17:23N (degrees 0..89, minutes 0..59)
   --state TEXT, --country TEXT
+The member request says where its offset and flag came from: offsetSource
+("zone database", "place master" or "--offset"), daylightSource ("zone
+database", "--daylight", "--no-daylight" or "not given"), zoneId (null when
+the place has none) and zoneLine (what the zone database gives at the date,
+as the main window's line under the place says it; null without a zone id).
 The chart:
   --chart TYPE           birth (default), horary or kp-horary
   --kp-number N          KP horary number 1..249; when left out, the number
@@ -87,6 +102,8 @@ Environment of the run:
   --today YYYY-MM-DD     today's date for the running dasha (default: the
                          system clock)
   --db PATH              database file to use; its chart tables are rewritten.
+                         The file is locked for the run: a file in use by
+                         Orvik or by another run is refused (exit status 1).
                          Default: a private in-memory copy of orvikdemo.db
                          beside this program, which is left untouched
   --now "YYYY-MM-DD HH:MM"
@@ -144,14 +161,16 @@ Usage: orvik-chart match [options]
 
 Scores a marriage match from the Moons of a girl and a boy as the Marriage
 Match Points window does, and prints one JSON object with the members
-method, girl and boy (each: name, date, time, place, zone, daylight, moon,
-nakshatra, nakshatraNumber, rasi, rasiNumber, segment), points (read from
+method, girl and boy (each: name, date, time, place, zone, daylight,
+offsetSource, daylightSource, zoneId, zoneLine, moon, nakshatra,
+nakshatraNumber, rasi, rasiNumber, segment), points (read from
 table links1 of the database), kootas (the eight koota scores and their exact
 total, by the rules the shipped table is built from; null for segment 0),
 recommendable (points 18 or more) and verdict.
 
 Each birth is given by the request options above with --girl- or --boy- in
-front: --girl-date, --girl-time, --girl-ampm, --girl-daylight, and
+front: --girl-date, --girl-time, --girl-ampm, --girl-daylight or
+--girl-no-daylight, and
 --girl-place or --girl-offset, --girl-longitude, --girl-latitude; optional
 --girl-name, --girl-last-name, --girl-state, --girl-country. The same with
 --boy-. Shared by both:
@@ -403,6 +422,11 @@ Options ParseOptions(const QStringList& args) {
             value = key.substr(eq + 1);
             key = key.substr(0, eq);
         }
+        if (key == "no-daylight") {
+            if (value) throw BadOption{"--no-daylight takes no value"};
+            o.noDaylight = true;
+            continue;
+        }
         if (key == "daylight" || key == "eminent" || key == "unicode" || key == "help") {
             if (value) throw BadOption{"--" + key + " takes no value"};
             (key == "daylight"  ? o.daylight
@@ -522,15 +546,22 @@ Run BuildRun(const Options& o) {
     r.pm = ampm == "PM";
     r.daylight = o.daylight;
     r.eminent = o.eminent;
+    if (o.daylight && o.noDaylight) throw BadOption{"--daylight and --no-daylight exclude each other"};
+    run.daylightGiven = o.daylight || o.noDaylight;
+    run.offsetGiven = o.Has("offset");
 
     const bool direct = o.Has("offset") || o.Has("longitude") || o.Has("latitude");
     if (direct) {
         if (!o.Has("offset") || !o.Has("longitude") || !o.Has("latitude"))
             throw BadOption{"--offset, --longitude and --latitude go together"};
-        static const QRegularExpression offset(QStringLiteral("^[+-][0-9]{1,2}:[0-5][0-9]$"));
+        static const QRegularExpression offset(QStringLiteral("^[+-]([0-9]{1,2}):([0-5][0-9])$"));
         const QString off = QString::fromStdString(o.Get("offset"));
-        if (!offset.match(off).hasMatch())
+        const QRegularExpressionMatch parts = offset.match(off);
+        if (!parts.hasMatch())
             throw BadOption{"--offset must read like +5:30 or -10:00, not \"" + o.Get("offset") + "\""};
+        // The zones of the world lie within 14 hours of Greenwich.
+        if (parts.captured(1).toInt() * 60 + parts.captured(2).toInt() > 14 * 60)
+            throw BadOption{"--offset must lie within -14:00 .. +14:00, not " + o.Get("offset")};
         r.gmtOffset = off.toStdString();
         r.zone = ZoneOfOffset(off);
         Coordinate(o.Get("longitude"), "EW", 179, "the longitude", r.longDeg, r.longMin, r.ew);
@@ -593,6 +624,56 @@ Run BuildRun(const Options& o) {
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "orvik-chart: %s\n", message.c_str());
     return status;
+}
+
+// ---- the zone at the request's date ----------------------------------------------
+
+// Where the offset and the daylight flag of a request came from.
+struct ZoneChoice {
+    std::string offsetSource;
+    std::string daylightSource;
+    QString zoneId;    // empty: the place has none (or --offset gave the place)
+    QString zoneLine;  // what the zone database gives at the date
+    bool fromZoneDatabase = false;
+};
+
+// A place of the place master with a zone id takes the offset and flag in
+// force at the request's date and time, unless the options gave them. `db`
+// is needed for a place of the place master only.
+ZoneChoice TakeZoneAtDate(Database* db, const Run& run, ChartRequest& r) {
+    ZoneChoice c;
+    c.offsetSource = run.offsetGiven ? "--offset" : "place master";
+    c.daylightSource = r.daylight ? "--daylight" : run.daylightGiven ? "--no-daylight" : "not given";
+    if (run.offsetGiven || db == nullptr) return c;
+    const ZoneAtDateResult zone = ZoneOfRequest(*db, r);
+    c.zoneId = zone.zoneId;
+    if (!zone.zoneId.isEmpty()) c.zoneLine = ZoneLineText(zone);
+    if (run.daylightGiven || !zone.ok) return c;
+    ApplyZone(zone, r);
+    c.offsetSource = c.daylightSource = "zone database";
+    c.fromZoneDatabase = true;
+    return c;
+}
+
+void AddZoneChoice(Object& o, const ZoneChoice& c) {
+    const auto textOrNull = [](const QString& t) {
+        return t.isEmpty() ? std::string("null") : Quote(t.toStdString());
+    };
+    o.Add("offsetSource", Quote(c.offsetSource))
+        .Add("daylightSource", Quote(c.daylightSource))
+        .Add("zoneId", textOrNull(c.zoneId))
+        .Add("zoneLine", textOrNull(c.zoneLine));
+}
+
+// The request for the chart of a given moment (directions): with the zone
+// in force at that moment when the request's own came from the zone database.
+ChartRequest RequestAtMoment(Database* db, const ZoneChoice& c, ChartRequest r,
+                             const std::optional<ClockReading>& now) {
+    if (now && c.fromZoneDatabase && db != nullptr)
+        ApplyZone(
+            ZoneOfRequestAt(*db, r, QDate(now->year, now->month, now->day), QTime(now->hour, now->minute)),
+            r);
+    return r;
 }
 
 // ---- aspects and directions ---------------------------------------------------
@@ -823,8 +904,9 @@ struct MatchArgs {
     bool help = false;
 };
 
-const char* const kPersonOptions[] = {"name",  "last-name", "date",    "time",   "ampm",      "daylight",
-                                      "place", "state",     "country", "offset", "longitude", "latitude"};
+const char* const kPersonOptions[] = {"name",      "last-name", "date",       "time",    "ampm",
+                                      "daylight",  "place",     "state",      "country", "offset",
+                                      "longitude", "latitude",  "no-daylight"};
 
 MatchArgs SplitMatchArgs(const QStringList& args) {
     MatchArgs m;
@@ -846,7 +928,8 @@ MatchArgs SplitMatchArgs(const QStringList& args) {
         const QString key = option.mid(2).section(QLatin1Char('='), 0, 0);
         bool personal = false;
         for (const char* k : kPersonOptions) personal = personal || key == QLatin1String(k);
-        const bool flag = key == QLatin1String("daylight") || key == QLatin1String("unicode");
+        const bool flag = key == QLatin1String("daylight") || key == QLatin1String("no-daylight") ||
+                          key == QLatin1String("unicode");
         const bool shared = key == QLatin1String("method") || key == QLatin1String("language") ||
                             key == QLatin1String("unicode") || key == QLatin1String("db");
         if (to == nullptr ? !shared : !personal) throw BadOption{"unknown option " + arg.toStdString()};
@@ -926,6 +1009,7 @@ int MatchMain(const QStringList& args) {
         if (r.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(r.place), r))
             return Fail(kExitBadOptions,
                         std::string(who) + ": no place \"" + r.place + "\" in the place master (see --help)");
+        const ZoneChoice zone = TakeZoneAtDate(db.get(), *run, r);
         const MoonOfRequest moon = computeMoonOfRequest(r);
         if (!moon.ok) return Fail(kExitBadOptions, std::string(who) + ": " + moon.message);
         Object o;
@@ -935,6 +1019,7 @@ int MatchMain(const QStringList& args) {
             .Add("place", Quote(r.place))
             .Add("zone", Number(r.zone))
             .Add("daylight", Bool(r.daylight));
+        AddZoneChoice(o, zone);
         segment[static_cast<std::size_t>(n)] = AddMoonStar(o, names, moon.moon, name);
         shown[static_cast<std::size_t>(n++)] = o.Text(2);
     }
@@ -962,6 +1047,36 @@ int MatchMain(const QStringList& args) {
     return 0;
 }
 
+// The rows of a table, one object per row with a member per column of its
+// map, in the map's order. Names go through `name`; a glyph character is
+// printed as it is stored.
+template <typename Row>
+std::string TableJson(const std::vector<Row>& rows, const ColumnMap<Row>& columns, const NameQuote& name) {
+    std::vector<Object> objects;
+    for (const Row& row : rows) {
+        Object o;
+        for (const Column<Row>& column : columns) {
+            std::visit(
+                [&](const auto& field) {
+                    using F = std::decay_t<decltype(field)>;
+                    if constexpr (std::is_same_v<F, std::string Row::*>) {
+                        o.Add(column.name,
+                              column.kept == Kept::AsGlyph ? Quote(row.*field) : name(row.*field));
+                    } else if constexpr (std::is_same_v<F, bool Row::*>) {
+                        o.Add(column.name, Bool(row.*field));
+                    } else if constexpr (std::is_same_v<F, typename Column<Row>::Custom>) {
+                        o.Add(column.name, Quote(field.write(row).toString().toStdString()));
+                    } else {
+                        o.Add(column.name, Number(row.*field));
+                    }
+                },
+                column.field);
+        }
+        objects.push_back(std::move(o));
+    }
+    return Rows(objects, 2);
+}
+
 int Main(const QStringList& arguments) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("ephemeris")) return RunEphemeris(arguments);
     if (arguments.size() > 1 && arguments[1] == QLatin1String("match")) return MatchMain(arguments);
@@ -983,8 +1098,9 @@ int Main(const QStringList& arguments) {
     }
 
     QString error;
-    std::unique_ptr<Database> db = run.db ? Database::Open(QString::fromStdString(*run.db), &error)
-                                          : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
+    std::unique_ptr<Database> db =
+        run.db ? Database::Open(QString::fromStdString(*run.db), &error, Database::FileLock::Hold)
+               : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
     if (!db) return Fail(kExitFailed, error.toStdString());
 
     NameTables names = MakeNameTables(run.language);
@@ -1022,6 +1138,7 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
         if (!LoadPlace(*db, QString::fromStdString(request.place), request))
             return Refused("no place \"" + request.place + "\" in the place master", true);
     }
+    const ZoneChoice zone = TakeZoneAtDate(db, run, request);
     if (!run.kpNumberGiven && (request.optKPhorary || run.storedKpNumberForEveryChart)) {
         if (!open()) return Failed(dbError);
         // The lookup half of obtaining the KP number: a stored KP horary
@@ -1040,9 +1157,9 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
         if (!open()) return Failed(dbError);
         result = AcceptChart(*db, names, request, chart, run.today);
         if (!result.ok) return result.refused ? Refused(result.message) : Failed(result.message);
-        houseRows = ReadHouseRows(*db);
-        planetRows = ReadPlanetRows(*db);
-        signifyRows = ReadSignifyRows(*db);
+        houseRows = std::move(result.tableRows.houses);
+        planetRows = std::move(result.tableRows.planets);
+        signifyRows = std::move(result.signifyRows);
     } else {
         // Accept's computation without writing its tables: the same
         // refusals, the same chart, the rows and markers the same builders
@@ -1070,49 +1187,6 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
     const auto name = [convert](const std::string& s) { return Quote(convert ? legacyToUnicode(s) : s); };
     const auto plain = [convert](const std::string& s) { return convert ? legacyToUnicode(s) : s; };
 
-    std::vector<Object> houses;
-    for (const HouseRow& h : houseRows) {
-        Object o;
-        o.Add("hnumber", Number(h.hnumber))
-            .Add("hsign", name(h.hsign))
-            .Add("hdeg", Number(h.hdeg))
-            .Add("hmin", Number(h.hmin))
-            .Add("hstarname", name(h.hstarname))
-            .Add("hstarlord", name(h.hstarlord))
-            .Add("hsublord", name(h.hsublord));
-        houses.push_back(std::move(o));
-    }
-    std::vector<Object> planets;
-    for (const PlanetRow& p : planetRows) {
-        Object o;
-        o.Add("pname", name(p.pname))
-            .Add("pnumber", Number(p.pnumber))
-            .Add("psign", name(p.psign))
-            .Add("psymbol", Quote(p.psymbol))
-            .Add("retro", Bool(p.retro))
-            .Add("pdeg", Number(p.pdeg))
-            .Add("pmin", Number(p.pmin))
-            .Add("starname", name(p.starname))
-            .Add("starlord", name(p.starlord))
-            .Add("sublord", name(p.sublord))
-            .Add("subsub", name(p.subsub))
-            .Add("phouse", Number(p.phouse));
-        planets.push_back(std::move(o));
-    }
-    std::vector<Object> signify;
-    for (const SignifyRow& s : signifyRows) {
-        Object o;
-        o.Add("planet", name(s.planet))
-            .Add("pstarhouse", Number(s.pstarhouse))
-            .Add("planethouse", Number(s.planethouse))
-            .Add("pstarrasi1", Number(s.pstarrasi1))
-            .Add("pstarrasi2", Number(s.pstarrasi2))
-            .Add("prasi1", Number(s.prasi1))
-            .Add("prasi2", Number(s.prasi2))
-            .Add("drishti1", Number(s.drishti1))
-            .Add("drishti2", Number(s.drishti2));
-        signify.push_back(std::move(o));
-    }
     const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
     Object markers;
     markers.Add("mars", pair(result.markers.mars))
@@ -1123,19 +1197,22 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
         .Add("subPeriods", Lines(result.subPeriods, plain))
         .Add("found", Bool(result.dashaFound));
 
-    if (members.Has(Member::Request)) top.Add("request", RequestJson(run));
+    if (members.Has(Member::Request)) top.Add("request", RequestJson(run, zone));
     if (members.Has(Member::Chart)) top.Add("chart", ChartJson(chart, names, name));
-    if (members.Has(Member::House)) top.Add("house", Rows(houses, 2));
-    if (members.Has(Member::Planet)) top.Add("planet", Rows(planets, 2));
-    if (members.Has(Member::Psignify)) top.Add("psignify", Rows(signify, 2));
+    if (members.Has(Member::House)) top.Add("house", TableJson(houseRows, HouseColumns(), name));
+    if (members.Has(Member::Planet)) top.Add("planet", TableJson(planetRows, PlanetColumns(), name));
+    if (members.Has(Member::Psignify)) top.Add("psignify", TableJson(signifyRows, SignifyColumns(), name));
     if (members.Has(Member::Markers)) top.Add("markers", markers.Text(2));
     if (members.Has(Member::Dasha)) top.Add("dasha", dasha.Text(2));
     if (members.Has(Member::Saptavarga)) top.Add("saptavarga", SaptavargaJson(chart));
     if (members.Has(Member::Ashtakavarga)) top.Add("ashtakavarga", AshtakavargaJson(chart, names, name));
     if (members.Has(Member::Match)) top.Add("match", MatchMoons(request, names, name));
-    if (const auto refused = AddAspects(top, chart, request, now, members)) return Refused(*refused);
+    // The chart of the moment takes the zone in force then when the request's
+    // own came from the zone database.
+    const ChartRequest atMoment = RequestAtMoment(db, zone, request, now);
+    if (const auto refused = AddAspects(top, chart, atMoment, now, members)) return Refused(*refused);
     if (now && members.Has(Member::RulingNow)) {
-        const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, request, *now);
+        const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, atMoment, *now);
         if (!ruling.ok) return Refused(ruling.message);
         top.Add("rulingNow", RulingNowJson(*now, ruling, name));
     }
@@ -1143,7 +1220,7 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
 }
 
 // Member request: the request as the chart was computed from it.
-std::string RequestJson(const Run& run) {
+std::string RequestJson(const Run& run, const ZoneChoice& zone) {
     const ChartRequest& request = run.request;
     Object req;
     req.Add("name", Quote(request.name))
@@ -1180,6 +1257,7 @@ std::string RequestJson(const Run& run) {
         .Add(
             "today",
             Quote(QDate(run.today.year, run.today.month, run.today.day).toString(Qt::ISODate).toStdString()));
+    AddZoneChoice(req, zone);
 
     return req.Text(2);
 }

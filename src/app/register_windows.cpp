@@ -9,6 +9,7 @@
 #include "ui/dasha/dasha_window.h"
 #include "ui/kp/ruling_window.h"
 #include "ui/kp/significators_window.h"
+#include "ui/store/login_window.h"
 #include "ui/store/notes_window.h"
 #include "ui/vedic/ashtaka_window.h"
 #include "ui/vedic/match_window.h"
@@ -18,6 +19,7 @@
 #include "ui/texts/keywords_window.h"
 #include "ui/texts/sun_sign_window.h"
 #include "ui/texts/venus_window.h"
+#include "ui/store/place_window.h"
 
 namespace orvik {
 
@@ -50,6 +52,8 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::SunSign, Factory<FrmSunSign>());
     state.RegisterWindow(window::Reading, Factory<FrmVenus>());
     state.RegisterWindow(window::Knowhow, Factory<FrmKeywords>());
+    state.RegisterWindow(window::Place, Factory<FrmPlace>());
+    state.RegisterWindow(window::Login, Factory<FrmLogin>());
 }
 
 }  // namespace orvik

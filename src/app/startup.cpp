@@ -1,7 +1,11 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <cstdio>
@@ -17,9 +21,28 @@ namespace orvik {
 
 StartedProgram::StartedProgram() = default;
 StartedProgram::StartedProgram(StartedProgram&&) noexcept = default;
-StartedProgram& StartedProgram::operator=(StartedProgram&&) noexcept = default;
-StartedProgram::~StartedProgram() {
+
+StartedProgram& StartedProgram::operator=(StartedProgram&& other) noexcept {
+    // Member-wise assignment would replace the state before the window whose
+    // destructor still writes into it.
+    if (this != &other) {
+        Release();
+        status = other.status;
+        message = std::move(other.message);
+        lock = std::move(other.lock);
+        ownDialogs = std::move(other.ownDialogs);
+        state = std::move(other.state);
+        window = std::move(other.window);
+        raiser = std::move(other.raiser);
+    }
+    return *this;
+}
+
+StartedProgram::~StartedProgram() { Release(); }
+
+void StartedProgram::Release() noexcept {
     // The window goes before the state it refers to, the lock last.
+    raiser.reset();
     window.reset();
     state.reset();
     ownDialogs.reset();
@@ -32,6 +55,57 @@ QString DefaultLockPath() {
     const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", "user"));
     return QDir(dir).filePath(QStringLiteral("orvik-%1.lock").arg(user));
 }
+
+namespace {
+
+// The local socket on which the running copy listens for a second one; one
+// name per lock file, so copies with different locks never meet.
+QString RaiserName(const QString& lockPath) {
+    const QByteArray hash =
+        QCryptographicHash::hash(QFileInfo(lockPath).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("orvik-") + QString::fromLatin1(hash.toHex().left(16));
+}
+
+// The window a second copy brings to the front: the main window, or the one
+// standing in for it (the login window while the main window is hidden).
+void BringToFront(QWidget* main) {
+    QWidget* target = main != nullptr && main->isVisible() ? main : nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.begin(); target == nullptr && it != windows.end(); ++it) {
+        const Qt::WindowType type = (*it)->windowType();
+        if ((*it)->isVisible() && type != Qt::Popup && type != Qt::ToolTip) target = *it;
+    }
+    if (target == nullptr) return;
+    if (target->isMinimized()) target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    target->raise();
+    target->activateWindow();
+}
+
+std::unique_ptr<QLocalServer> ListenForSecondCopy(const QString& lockPath, QWidget* main) {
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = RaiserName(lockPath);
+    QLocalServer::removeServer(name);           // left by a copy that died; the lock is ours now
+    if (!server->listen(name)) return nullptr;  // no raising, nothing else lost
+    QLocalServer* raw = server.get();
+    QObject::connect(raw, &QLocalServer::newConnection, raw, [raw, main] {
+        while (QLocalSocket* socket = raw->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromServer();
+            BringToFront(main);
+        }
+    });
+    return server;
+}
+
+// Asks the running copy to bring its window to the front.
+void AskFirstCopyToRaise(const QString& lockPath) {
+    QLocalSocket socket;
+    socket.connectToServer(RaiserName(lockPath));
+    if (socket.waitForConnected(500)) socket.disconnectFromServer();
+}
+
+}  // namespace
 
 StartedProgram StartOrvik(const StartupOptions& options) {
     StartedProgram program;
@@ -47,6 +121,7 @@ StartedProgram StartOrvik(const StartupOptions& options) {
     program.lock->setStaleLockTime(0);  // only a living holder counts
     if (!program.lock->tryLock(0)) {
         program.lock.reset();
+        AskFirstCopyToRaise(lockPath);
         program.status = StartupStatus::AlreadyRunning;
         program.message = QString::fromLatin1(kAlreadyRunningMessage);
         dialogs->Message(nullptr, program.message);
@@ -56,7 +131,7 @@ StartedProgram StartOrvik(const StartupOptions& options) {
     // 2. The database beside the executable.
     const QString dbPath = options.databasePath.isEmpty() ? DefaultDatabasePath() : options.databasePath;
     QString error;
-    std::unique_ptr<Database> db = Database::Open(dbPath, &error);
+    std::unique_ptr<Database> db = Database::Open(dbPath, &error, Database::FileLock::Hold);
     if (!db) {
         program.status = StartupStatus::DatabaseError;
         program.message =
@@ -78,6 +153,7 @@ StartedProgram StartOrvik(const StartupOptions& options) {
     // 4. The main window.
     program.window = std::make_unique<FrmDataSheet>(state);
     program.window->show();
+    program.raiser = ListenForSecondCopy(lockPath, program.window.get());
     program.status = StartupStatus::Ready;
     return program;
 }

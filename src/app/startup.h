@@ -1,16 +1,20 @@
 #pragma once
 // Start-up and exit of the program.
 //
-//  1. One running copy: a second copy shows "Orvik is already running......."
-//     and ends at once, touching nothing. The lock is a QLockFile, which a
-//     later start takes over when the copy that held it has died.
-//  2. The database beside the executable; a missing or damaged file is
-//     reported with its path and the program ends without a window.
+//  1. One running copy: a second copy brings the first copy's window to the
+//     front, shows "Orvik is already running......." and ends at once,
+//     touching nothing. The lock is a QLockFile, which a later start takes
+//     over when the copy that held it has died.
+//  2. The database beside the executable, with the lock beside the file (so
+//     a copy of another user, or orvik-chart, cannot write it meanwhile); a
+//     missing, damaged, read-only or busy file is reported with its path and
+//     the program ends without a window.
 //  3. "english" name tables with the zodiac glyphs.
 //  4. The main window. Its Exit command closes the database and ends.
 #include <QString>
 #include <memory>
 
+class QLocalServer;
 class QLockFile;
 
 namespace orvik {
@@ -38,11 +42,16 @@ struct StartedProgram {
     std::unique_ptr<Dialogs> ownDialogs;
     std::unique_ptr<AppState> state;
     std::unique_ptr<FrmDataSheet> window;
+    std::unique_ptr<QLocalServer> raiser;  // a second copy asks here for the window
 
     StartedProgram();
     StartedProgram(StartedProgram&&) noexcept;
     StartedProgram& operator=(StartedProgram&&) noexcept;
     ~StartedProgram();
+
+private:
+    // Ends this program's parts in the order they depend on one another.
+    void Release() noexcept;
 };
 
 // The lock file that marks a running copy: one per user, in the runtime

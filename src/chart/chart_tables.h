@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_rows.h"
 #include "chart/current_chart.h"
 #include "chart/placement.h"
+#include "store/chart_rows.h"
 
 namespace orvik {
 
@@ -43,11 +43,14 @@ struct TablesOutcome {
 // tables are left alone. Opens no transaction: the Accept pipeline wraps the
 // chart tables and the significators in one, so a failure part way leaves
 // the previous chart whole once the caller rolls back.
+// `written`, when given, receives the rows as they were written.
 TablesOutcome WriteChartTables(Database& db, NameTables& tables, const CurrentChart& chart,
-                               const std::string& nameBox);
+                               const std::string& nameBox, ChartTableRows* written = nullptr);
 
 // The rows of `house` by hnumber, and of `planet` by pnumber (Fortuna last).
-std::vector<HouseRow> ReadHouseRows(Database& db);
-std::vector<PlanetRow> ReadPlanetRows(Database& db);
+// A read that fails, also part way through, gives no rows and, when `error`
+// is given, the reason.
+std::vector<HouseRow> ReadHouseRows(Database& db, std::string* error = nullptr);
+std::vector<PlanetRow> ReadPlanetRows(Database& db, std::string* error = nullptr);
 
 }  // namespace orvik

@@ -11,6 +11,7 @@
 
 #include "chart/current_chart.h"
 #include "engine/chart_state.h"
+#include "engine/values.h"  // NumberValue, RoundHalfEven: how the request's texts are read
 #include "store/chart_request.h"
 #include "zodiac/name_tables.h"
 
@@ -27,14 +28,6 @@ inline constexpr const char* kNoMethodMessage = "Select a method of prediction."
 inline constexpr const char* kNoChartTypeMessage = "Select a type of chart.";
 inline constexpr const char* kKpNumberMessage = "Enter KP No. within 249 ";
 inline constexpr const char* kDateRangeMessage = "The date is out of range.";
-
-// The number value of a text box: the leading number of the text (blanks
-// before it skipped; sign, digits, decimal point, exponent), 0 when the text
-// does not start with a number. "05" is 5, "+5" is 5, "12abc" is 12.
-double NumberValue(std::string_view text);
-
-// Rounds to the nearest whole number, halves to the even neighbour.
-double RoundHalfEven(double x);
 
 // Fortuna: ascendant - Moon + Sun, brought into 0..360 by one turn at most.
 double FortunaOf(double ascendant, double moon, double sun);

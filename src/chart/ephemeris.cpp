@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/compute.h"
 #include "engine/houses.h"
 #include "engine/orbits.h"
 #include "engine/time_angles.h"
+#include "engine/values.h"
 #include "zodiac/kp_lords.h"
 #include "zodiac/lookups.h"
 #include "zodiac/panchanga.h"
@@ -121,7 +121,7 @@ std::string EphemerisDetailCaption(const CivilDate& d) {
 std::string EphemerisCellText(double longitude, bool retrograde) {
     if (!std::isfinite(longitude)) return {};
     const double whole = std::floor(longitude);
-    const double minutes = std::nearbyint((longitude - whole) * 60.0);
+    const double minutes = RoundHalfEven((longitude - whole) * 60.0);
     std::string text = std::to_string(static_cast<long long>(whole));
     text += kDegreeSign;
     text += std::to_string(static_cast<long long>(minutes));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_rows.h"
 #include "chart/current_chart.h"
+#include "store/chart_rows.h"
 
 namespace orvik {
 

@@ -18,7 +18,7 @@ int Years(int index) { return VimshottariOrder()[index].years; }
 // Walks the periods from the start of the birth dasha and calls `visit` with
 // each period and its end instant until one ends past the limit.
 template <typename Visit>
-void Walk(double moonLongitude, const DashaDate& birth, DashaLevel level, Visit visit) {
+void Walk(double moonLongitude, const Date& birth, DashaLevel level, Visit visit) {
     const double t0 = BirthInstant(birth);
     const double limit = t0 + kLifeSpanYears;
     const BirthDasha first = BirthDashaOf(moonLongitude, birth);
@@ -44,9 +44,9 @@ void Walk(double moonLongitude, const DashaDate& birth, DashaLevel level, Visit 
 
 }  // namespace
 
-double BirthInstant(const DashaDate& birth) { return birth.year + birth.month / 12.0 + birth.day / 365.0; }
+double BirthInstant(const Date& birth) { return birth.year + birth.month / 12.0 + birth.day / 365.0; }
 
-BirthDasha BirthDashaOf(double moonLongitude, const DashaDate& birth) {
+BirthDasha BirthDashaOf(double moonLongitude, const Date& birth) {
     // Three cycles of nine nakshatras of 13 deg 20 min: x counts nakshatras
     // within the Moon's cycle.
     const double x = Frac(moonLongitude / 120.0) * 9.0;
@@ -60,7 +60,7 @@ BirthDasha BirthDashaOf(double moonLongitude, const DashaDate& birth) {
     return b;
 }
 
-std::vector<DashaPeriod> WalkDashaPeriods(double moonLongitude, const DashaDate& birth, DashaLevel level) {
+std::vector<DashaPeriod> WalkDashaPeriods(double moonLongitude, const Date& birth, DashaLevel level) {
     const double t0 = BirthInstant(birth);
     std::vector<DashaPeriod> periods;
     Walk(moonLongitude, birth, level, [&](const DashaPeriod& p) {
@@ -69,7 +69,7 @@ std::vector<DashaPeriod> WalkDashaPeriods(double moonLongitude, const DashaDate&
     return periods;
 }
 
-std::vector<DashaPeriod> SubPeriodsOf(double moonLongitude, const DashaDate& birth, int dasha, int vidasha) {
+std::vector<DashaPeriod> SubPeriodsOf(double moonLongitude, const Date& birth, int dasha, int vidasha) {
     std::vector<DashaPeriod> periods;
     Walk(moonLongitude, birth, DashaLevel::SubPeriod, [&](const DashaPeriod& p) {
         if (p.dasha == dasha && p.vidasha == vidasha) periods.push_back(p);
@@ -77,7 +77,7 @@ std::vector<DashaPeriod> SubPeriodsOf(double moonLongitude, const DashaDate& bir
     return periods;
 }
 
-DashaDate DateOfInstant(double instant) {
+Date DateOfInstant(double instant) {
     const double f = Frac(instant);
     int y = static_cast<int>(std::floor(instant));
     int m = static_cast<int>(std::floor(f * 12.0));
@@ -101,7 +101,7 @@ DashaDate DateOfInstant(double instant) {
     return {d, m, y};
 }
 
-std::string FormatDashaDate(const DashaDate& date) {
+std::string FormatDashaDate(const Date& date) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%d", date.day, date.month, date.year);
     return buf;

@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/date.h"
+
 namespace orvik {
 
-// The chart's date as the dasha reads it.
-struct DashaDate {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    bool operator==(const DashaDate&) const = default;
-};
-
 // y + m / 12 + d / 365.
-double BirthInstant(const DashaDate& birth);
+double BirthInstant(const Date& birth);
 
 // The dasha running at birth.
 struct BirthDasha {
@@ -29,7 +23,7 @@ struct BirthDasha {
     double start = 0.0;    // instant the birth dasha began: t0 - e * years
     double balance = 0.0;  // years of it left at birth: (1 - e) * years
 };
-BirthDasha BirthDashaOf(double moonLongitude, const DashaDate& birth);
+BirthDasha BirthDashaOf(double moonLongitude, const Date& birth);
 
 enum class DashaLevel { Vidasha, SubPeriod };
 
@@ -46,21 +40,21 @@ struct DashaPeriod {
 // The periods of one level in time order, from the one running at birth to
 // the last that ends by the limit birth + 100 years. Periods that ended
 // before birth are left out.
-std::vector<DashaPeriod> WalkDashaPeriods(double moonLongitude, const DashaDate& birth, DashaLevel level);
+std::vector<DashaPeriod> WalkDashaPeriods(double moonLongitude, const Date& birth, DashaLevel level);
 
 // The nine sub-periods of vidasha (dasha, vidasha) of the walk of this
 // chart, including those that ended before birth; those that end after the
 // 100-year limit are left out. Empty when the pair does not occur before the
 // limit.
-std::vector<DashaPeriod> SubPeriodsOf(double moonLongitude, const DashaDate& birth, int dasha, int vidasha);
+std::vector<DashaPeriod> SubPeriodsOf(double moonLongitude, const Date& birth, int dasha, int vidasha);
 
 // The displayed date of an instant: months of the instant's year in twelfths,
 // days in thirtieths of a month, with the program's corrections (a day past
 // the 28th of February moves into March; day 0 becomes the 31st of the
 // month before).
-DashaDate DateOfInstant(double instant);
+Date DateOfInstant(double instant);
 
 // "DD:MM:YYYY": day and month as two digits, the year in full.
-std::string FormatDashaDate(const DashaDate& date);
+std::string FormatDashaDate(const Date& date);
 
 }  // namespace orvik

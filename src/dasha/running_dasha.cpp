@@ -1,5 +1,6 @@
 #include "dasha/running_dasha.h"
 
+#include "engine/values.h"
 #include "zodiac/kp_lords.h"
 #include "zodiac/name_tables.h"
 
@@ -15,13 +16,6 @@ std::string Spaces(int n) { return std::string(n > 0 ? n : 0, ' '); }
 
 std::string PadTo7(const std::string& s) { return s + Spaces(7 - static_cast<int>(s.size())); }
 
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
 std::string DateText(double instant) { return FormatDashaDate(DateOfInstant(instant)); }
 
 // VimshottariOrder index of a lord's name, or 0.
@@ -34,7 +28,7 @@ int LordIndexOf(const NameTables& names, const std::string& name) {
 
 }  // namespace
 
-DashaDate DashaDateOf(const CurrentChart& chart) { return {chart.day, chart.month, chart.year}; }
+Date DashaDateOf(const CurrentChart& chart) { return {chart.day, chart.month, chart.year}; }
 
 std::pair<std::string, std::string> DashaNamesOfLine(const std::string& line) {
     const auto first = line.find(':');
@@ -46,10 +40,10 @@ std::pair<std::string, std::string> DashaNamesOfLine(const std::string& line) {
 }
 
 std::optional<std::vector<std::string>> ShowRunningDasha(const NameTables& names, double moonLongitude,
-                                                         const DashaDate& birth, int currentYear) {
+                                                         const Date& birth, int currentYear) {
     const bool hindi = names.IsHindi();
     for (const DashaPeriod& p : WalkDashaPeriods(moonLongitude, birth, DashaLevel::Vidasha)) {
-        const DashaDate end = DateOfInstant(p.end);
+        const Date end = DateOfInstant(p.end);
         if (end.year < currentYear) continue;
         std::string line = PadTo7(LordName(names, p.dasha)) + ":" + PadTo7(LordName(names, p.vidasha)) +
                            Spaces(hindi ? 16 : 6) + "   :  " + FormatDashaDate(end);
@@ -60,7 +54,7 @@ std::optional<std::vector<std::string>> ShowRunningDasha(const NameTables& names
 }
 
 std::vector<std::string> ShowRunningSubPeriods(const NameTables& names, double moonLongitude,
-                                               const DashaDate& birth, const std::string& runningLine) {
+                                               const Date& birth, const std::string& runningLine) {
     const bool hindi = names.IsHindi();
     const auto [dashaName, vidashaName] = DashaNamesOfLine(runningLine);
     std::vector<std::string> lines{hindi ? "ivadSaa" : "Vidasha"};
@@ -80,7 +74,7 @@ RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChar
     RunningDashaLists lists;
     lists.bold = names.IsHindi();
     const double moon = chart.lon[planet::Moon];
-    const DashaDate birth = DashaDateOf(chart);
+    const Date birth = DashaDateOf(chart);
     auto running = ShowRunningDasha(names, moon, birth, currentYear);
     if (!running) {
         lists.list1.push_back(NoCurrentDashaText(names));
@@ -92,8 +86,7 @@ RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChar
     return lists;
 }
 
-std::vector<std::string> VidashaListLines(const NameTables& names, double moonLongitude,
-                                          const DashaDate& birth) {
+std::vector<std::string> VidashaListLines(const NameTables& names, double moonLongitude, const Date& birth) {
     std::vector<std::string> lines{names.IsHindi() ? " ivaMSaao<arI dSaa " : " Vimshottari Dasha ", "  "};
     for (const DashaPeriod& p : WalkDashaPeriods(moonLongitude, birth, DashaLevel::Vidasha)) {
         lines.push_back(PadTo7(LordName(names, p.dasha)) + " : " + PadTo7(LordName(names, p.vidasha)) +
@@ -102,8 +95,8 @@ std::vector<std::string> VidashaListLines(const NameTables& names, double moonLo
     return lines;
 }
 
-std::vector<std::string> SubPeriodListLines(const NameTables& names, double moonLongitude,
-                                            const DashaDate& birth, const std::string& vidashaLine) {
+std::vector<std::string> SubPeriodListLines(const NameTables& names, double moonLongitude, const Date& birth,
+                                            const std::string& vidashaLine) {
     const auto [dashaName, vidashaName] = DashaNamesOfLine(vidashaLine);
     const int dasha = LordIndexOf(names, dashaName);
     const int vidasha = LordIndexOf(names, vidashaName);

@@ -15,7 +15,7 @@ namespace orvik {
 struct NameTables;
 
 // The dasha's date and Moon as a chart gives them.
-DashaDate DashaDateOf(const CurrentChart& chart);
+Date DashaDateOf(const CurrentChart& chart);
 
 // The dasha and vidasha names of a running-dasha or vidasha line: the text
 // before its first ":" and between its first and second ":", trimmed.
@@ -26,12 +26,12 @@ std::pair<std::string, std::string> DashaNamesOfLine(const std::string& line);
 // "<dasha>:<vidasha>   :  DD:MM:YYYY" padded), or nullopt when the walk
 // reaches the 100-year limit first.
 std::optional<std::vector<std::string>> ShowRunningDasha(const NameTables& names, double moonLongitude,
-                                                         const DashaDate& birth, int currentYear);
+                                                         const Date& birth, int currentYear);
 
 // The lower list for the running line of the upper list: the title
 // "Vidasha" and one line per sub-period of that dasha and vidasha.
 std::vector<std::string> ShowRunningSubPeriods(const NameTables& names, double moonLongitude,
-                                               const DashaDate& birth, const std::string& runningLine);
+                                               const Date& birth, const std::string& runningLine);
 
 // The main window's two dasha lists for a chart. When no dasha runs, the
 // upper list holds only "No current Dasha" (in Hindi "Baaogya dSaa nahI hO")
@@ -47,14 +47,13 @@ RunningDashaLists RunningDashaContent(const NameTables& names, const CurrentChar
 // The dasha window's left list: the title, a line of two spaces, and one
 // line per vidasha from birth to the limit,
 // "<dasha padded to 7> : <vidasha padded to 7> :  DD:MM:YYYY".
-std::vector<std::string> VidashaListLines(const NameTables& names, double moonLongitude,
-                                          const DashaDate& birth);
+std::vector<std::string> VidashaListLines(const NameTables& names, double moonLongitude, const Date& birth);
 
 // The dasha window's right list for a chosen line of the left list: the
 // title "Vidasha", an empty line, and the nine sub-periods of that vidasha
 // (also those that ended before birth; none past the limit). Empty when the
 // line names no vidasha of the chart (the title and the blank line).
-std::vector<std::string> SubPeriodListLines(const NameTables& names, double moonLongitude,
-                                            const DashaDate& birth, const std::string& vidashaLine);
+std::vector<std::string> SubPeriodListLines(const NameTables& names, double moonLongitude, const Date& birth,
+                                            const std::string& vidashaLine);
 
 }  // namespace orvik

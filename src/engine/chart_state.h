@@ -10,12 +10,36 @@
 
 namespace orvik {
 
+// PlanetId: 1 Sun, 2 Moon, 3 Mars, 4 Mercury, 5 Jupiter, 6 Venus, 7 Saturn,
+// 8 Rahu, 9 Ketu, 10 Uranus, 11 Neptune, 12 Pluto; 28 the point Fortuna.
+// The numbering is shared by the whole program: the engine's longitudes, the
+// name tables and the stored planet rows.
+namespace planet {
+inline constexpr int Sun = 1;
+inline constexpr int Moon = 2;
+inline constexpr int Mars = 3;
+inline constexpr int Mercury = 4;
+inline constexpr int Jupiter = 5;
+inline constexpr int Venus = 6;
+inline constexpr int Saturn = 7;
+inline constexpr int Rahu = 8;
+inline constexpr int Ketu = 9;
+inline constexpr int Uranus = 10;
+inline constexpr int Neptune = 11;
+inline constexpr int Pluto = 12;
+inline constexpr int Fortuna = 28;
+}  // namespace planet
+
+// lon[id + kNextHourSlot] holds body `id` one hour after the chart's moment
+// (the second pass, secondSlot 1), lon[id] the moment itself.
+inline constexpr int kNextHourSlot = 13;
+
 enum class Method { None = 0, Vedic, KP, Western, Ramana };
 enum class ChartType { Birth = 0, Horary, KpHorary };
 
 struct PlanetState {
     // 0: ayanamsa (Vedic, KP, Ramana) or 0 (Western); 1..12 by PlanetId;
-    // 14..25 the same bodies one hour later; 28 Fortuna.
+    // 14..25 the same bodies one hour later (id + kNextHourSlot); 28 Fortuna.
     std::array<double, 29> lon{};
     std::int16_t secondSlot = 0;
     double sunX = 0.0;

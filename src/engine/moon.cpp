@@ -70,13 +70,13 @@ void MoonAndNodes(PlanetState& s) {
     if (kp) ketu = NormalizeDegrees(ketu + 0.1);
 
     if (s.secondSlot == 0) {
-        s.lon[2] = lambda;
-        s.lon[8] = rahu;
-        s.lon[9] = ketu;
+        s.lon[planet::Moon] = lambda;
+        s.lon[planet::Rahu] = rahu;
+        s.lon[planet::Ketu] = ketu;
     } else if (s.secondSlot == 1) {
-        s.lon[15] = lambda;
-        s.lon[21] = rahu;
-        s.lon[22] = ketu;
+        s.lon[planet::Moon + kNextHourSlot] = lambda;
+        s.lon[planet::Rahu + kNextHourSlot] = rahu;
+        s.lon[planet::Ketu + kNextHourSlot] = ketu;
     }
 }
 

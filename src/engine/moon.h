@@ -6,8 +6,9 @@
 
 namespace orvik {
 
-// Reads T and the method; writes the Moon, Rahu and Ketu to lon[2], lon[8],
-// lon[9] when secondSlot is 0, to lon[15], lon[21], lon[22] when it is 1.
+// Reads T and the method; writes the Moon, Rahu and Ketu to lon[planet::Moon],
+// lon[planet::Rahu], lon[planet::Ketu] when secondSlot is 0, to the same ids
+// + kNextHourSlot when it is 1.
 // Under KP all three are 0.1 degree larger. Leaves sunX, sunY alone.
 void MoonAndNodes(PlanetState& s);
 

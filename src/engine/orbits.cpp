@@ -13,7 +13,7 @@ void Store(PlanetState& s, int id, double value) {
     if (s.secondSlot == 0) {
         s.lon[id] = value;
     } else if (s.secondSlot == 1) {
-        s.lon[id + 13] = value;
+        s.lon[id + kNextHourSlot] = value;
     }
 }
 
@@ -254,12 +254,12 @@ void PlanetPositions(PlanetState& s) {
     PlanetPass(s, false);
     s.centuries = s.centuries - 1.0 / 24.0 / 36525.0;
 
-    s.lon[15] = s.lon[2];
-    s.lon[21] = s.lon[8];
-    s.lon[22] = s.lon[9];
+    // The second pass leaves out the Moon and the nodes: they keep the
+    // moment's values, so they never count as retrograde.
+    for (int id : {planet::Moon, planet::Rahu, planet::Ketu}) s.lon[id + kNextHourSlot] = s.lon[id];
 
-    for (int i = 3; i <= 12; ++i) {
-        double motion = s.lon[i + 13] - s.lon[i];
+    for (int i = planet::Mars; i <= planet::Pluto; ++i) {
+        double motion = s.lon[i + kNextHourSlot] - s.lon[i];
         if (motion > 180.0) motion = motion - 360.0;
         if (motion <= -180.0) motion = motion + 360.0;
         s.retro[i] = motion < 0.0;

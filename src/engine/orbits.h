@@ -5,7 +5,7 @@
 // Saturn and small periodic terms for Uranus, Neptune and Pluto.
 //
 // Every routine reads T (`centuries`) and the method from the planet state
-// and stores its longitude by `secondSlot`: 0 -> lon[id], 1 -> lon[id + 13],
+// and stores its longitude by `secondSlot`: 0 -> lon[id], 1 -> lon[id + kNextHourSlot],
 // any other value -> nowhere.
 #include "engine/chart_state.h"
 
@@ -44,9 +44,9 @@ void PlanetPass(PlanetState& s, bool withMoon);
 //  - lon[1..25] cleared, retro[1..12] cleared;
 //  - first pass (secondSlot 0) with the Moon and nodes;
 //  - second pass (secondSlot 1) one hour later, without the Moon; T restored;
-//  - lon[15], lon[21], lon[22] copied from lon[2], lon[8], lon[9];
+//  - the next-hour slots of the Moon, Rahu and Ketu copied from lon[2], lon[8], lon[9];
 //  - retro[i] for i = 3..12 set when the body moved backwards over the hour,
-//    judged by the shortest signed arc from lon[i] to lon[i + 13], so a direct
+//    judged by the shortest signed arc from lon[i] to lon[i + kNextHourSlot], so a direct
 //    body passing 0 degrees is not flagged (Rahu and Ketu compare equal
 //    values and never are);
 //  - Western method: lon[1..12] turned tropical with the state's ayanamsa;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/values.h"
+
 namespace orvik {
 
 namespace {
@@ -76,9 +78,9 @@ namespace {
 
 // Out-of-range values saturate and NaN gives 0, instead of an undefined cast.
 template <typename Int>
-Int RoundHalfEven(double x) {
+Int RoundTo(double x) {
     if (std::isnan(x)) return 0;
-    const double r = std::nearbyint(x);
+    const double r = RoundHalfEven(x);
     if (r <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
     if (r >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
     return static_cast<Int>(r);
@@ -86,8 +88,8 @@ Int RoundHalfEven(double x) {
 
 }  // namespace
 
-std::int32_t RoundToInt32(double x) { return RoundHalfEven<std::int32_t>(x); }
-std::int16_t RoundToInt16(double x) { return RoundHalfEven<std::int16_t>(x); }
+std::int32_t RoundToInt32(double x) { return RoundTo<std::int32_t>(x); }
+std::int16_t RoundToInt16(double x) { return RoundTo<std::int16_t>(x); }
 
 double TimeArgument(std::int32_t dayNumber, double universalTime) {
     return ((dayNumber - 2415020) + universalTime / 24.0 - 0.5) / 36525.0;

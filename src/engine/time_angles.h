@@ -46,8 +46,8 @@ double ArcCosApprox(double c);
 // Gregorian from 15 October 1582). Returns a whole number held in a double.
 double DayNumber(int day, int month, int year);
 
-// Round half to even, as the chart does when it turns a number into a
-// 16- or 32-bit integer. Values beyond the type saturate; NaN gives 0.
+// RoundHalfEven (engine/values.h), as the chart does when it turns a number
+// into a 16- or 32-bit integer. Values beyond the type saturate; NaN gives 0.
 std::int32_t RoundToInt32(double x);
 std::int16_t RoundToInt16(double x);
 

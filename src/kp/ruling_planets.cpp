@@ -1,5 +1,7 @@
 #include "kp/ruling_planets.h"
 
+#include "engine/values.h"
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -13,13 +15,6 @@ namespace orvik {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
-
 // The last row whose pname equals the trimmed name, or null.
 const PlanetRow* FindPlanet(const std::vector<PlanetRow>& planets, std::string_view name) {
     const std::string key = Trim(name);
@@ -30,18 +25,10 @@ const PlanetRow* FindPlanet(const std::vector<PlanetRow>& planets, std::string_v
     return found;
 }
 
+// The planet rows in stored order (none when the read fails).
 std::vector<PlanetRow> ReadLordColumns(Database& db) {
     std::vector<PlanetRow> rows;
-    QSqlQuery q(db.connection());
-    if (!q.exec(QStringLiteral("select pname, starlord, sublord, retro from planet"))) return rows;
-    while (q.next()) {
-        PlanetRow r;
-        r.pname = q.value(0).toString().toStdString();
-        r.starlord = q.value(1).toString().toStdString();
-        r.sublord = q.value(2).toString().toStdString();
-        r.retro = q.value(3).toBool();
-        rows.push_back(std::move(r));
-    }
+    if (!SelectRows(db, PlanetColumns(), "FROM planet", rows)) rows.clear();
     return rows;
 }
 

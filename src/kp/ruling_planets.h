@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/chart_rows.h"
 #include "chart/current_chart.h"
+#include "store/chart_rows.h"
 
 namespace orvik {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_rows.h"
 #include "chart/current_chart.h"
+#include "store/chart_rows.h"
 
 namespace orvik {
 
@@ -51,12 +51,15 @@ SignificatorTable BuildSignifyRows(const NameTables& names, const CurrentChart& 
 // new rows; returns the aspect markers to light. Opens no transaction: the
 // caller wraps the chart tables and the significators in one and rolls back
 // when this fails. On a failing statement returns nullopt and, when `error`
-// is given, the database's message.
+// is given, the database's message. `written`, when given, receives the rows
+// as they were written.
 std::optional<AspectMarkers> ComputeSignificators(Database& db, const NameTables& names,
-                                                  const CurrentChart& chart, std::string* error = nullptr);
+                                                  const CurrentChart& chart, std::string* error = nullptr,
+                                                  std::vector<SignifyRow>* written = nullptr);
 
-// The rows of `psignify` in stored order (empty when the read fails).
-std::vector<SignifyRow> ReadSignifyRows(Database& db);
+// The rows of `psignify` in stored order. A read that fails, also part way
+// through, gives no rows and, when `error` is given, the reason.
+std::vector<SignifyRow> ReadSignifyRows(Database& db, std::string* error = nullptr);
 
 // The significator planet rows of table `planet` (Sun .. Ketu by pnumber),
 // and the house rows by hnumber, as the significator operations read them.

@@ -41,31 +41,26 @@ AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& r
         result.message = outcome.message;
         return result;
     }
-    chart = std::move(computed);
 
+    // The tables first; the new chart becomes current once they are committed.
+    const auto notMade = [&result](const std::string& reason) {
+        AcceptResult failed;
+        failed.message = std::string(kChartNotMade) + reason + "." + kChartKept;
+        return failed;
+    };
     {
         Database::Transaction transaction(db);
-        if (!transaction.active()) {
-            result.message = db.lastError().toStdString();
-            return result;
-        }
-        const TablesOutcome written = WriteChartTables(db, tables, chart, req.name);
-        if (!written.ok) {
-            result.message = written.message;
-            return result;
-        }
+        if (!transaction.active()) return notMade(transaction.errorText().toStdString());
+        const TablesOutcome written = WriteChartTables(db, tables, computed, req.name, &result.tableRows);
+        if (!written.ok) return notMade(written.message);
         std::string error;
-        const std::optional<AspectMarkers> markers = ComputeSignificators(db, tables, chart, &error);
-        if (!markers) {
-            result.message = error;
-            return result;
-        }
+        const std::optional<AspectMarkers> markers =
+            ComputeSignificators(db, tables, computed, &error, &result.signifyRows);
+        if (!markers) return notMade(error);
         result.markers = *markers;
-        if (!transaction.Commit()) {
-            result.message = db.lastError().toStdString();
-            return result;
-        }
+        if (!transaction.Commit()) return notMade(transaction.errorText().toStdString());
     }
+    chart = std::move(computed);
 
     RunningDashaLists lists = RunningDashaContent(tables, chart, today.year);
     result.running = std::move(lists.list1);

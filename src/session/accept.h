@@ -7,11 +7,15 @@
 //  2. one transaction around the chart tables (`house`, `planet`) and the
 //     significators (`psignify`): a failure rolls all three back, so the
 //     tables always hold one whole chart;
-//  3. the running dasha lists for today's date.
+//  3. only after the commit the new chart becomes the current one, so the
+//     chart in memory and the tables always belong to the same request;
+//  4. the running dasha lists for today's date.
 #include <string>
 #include <vector>
 
+#include "chart/chart_tables.h"
 #include "chart/current_chart.h"
+#include "engine/date.h"
 #include "kp/significators.h"
 #include "store/chart_request.h"
 
@@ -19,13 +23,6 @@ namespace orvik {
 
 class Database;
 struct NameTables;
-
-// A calendar date; the running dasha compares years only.
-struct Date {
-    int day = 1;
-    int month = 1;
-    int year = 2000;
-};
 
 // Today's date from the system clock (local time).
 Date Today();
@@ -43,12 +40,22 @@ struct AcceptResult {
     std::vector<std::string> subPeriods;  // lower dasha list (List2)
     bool dashaFound = false;              // false: running holds "No current Dasha"
     bool dashaBold = false;               // the lists are bold (Hindi)
+    // The rows committed to `house`, `planet` and `psignify`: what was
+    // written, whatever another program may write to the file afterwards.
+    ChartTableRows tableRows;
+    std::vector<SignifyRow> signifyRows;
 };
 
+// The start of the message when the database refuses the new chart; the
+// reason and kChartKept follow.
+inline constexpr const char* kChartNotMade = "The new chart was not made: ";
+inline constexpr const char* kChartKept = " The previous chart is kept.";
+
 // Runs the pipeline for `request`. A KP horary request is computed with the
-// KP method, as the Accept button selects it. On a refusal `chart` and the
-// tables are left as they were. When the database fails, `chart` holds the
-// new chart while the tables keep the previous one whole.
+// KP method, as the Accept button selects it. `chart` is replaced only when
+// the tables were committed: on a refusal or a database failure `chart` and
+// the tables keep the previous chart, whole and together, and the message
+// says why the new one was not made.
 AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& request, CurrentChart& chart,
                          const Date& today);
 

@@ -22,6 +22,7 @@ AcceptResult ChartSession::Accept(const ChartRequest& r) {
         return none;
     }
     AcceptResult result = AcceptChart(*db, tables, r, chart, TodayDate());
+    lastAcceptFailed = !result.ok;
     if (result.ok) {
         request = r;
         requestAccepted = true;
@@ -32,6 +33,9 @@ AcceptResult ChartSession::Accept(const ChartRequest& r) {
     return result;
 }
 
-ChartRequest ChartSession::CurrentRequest() const { return currentRequest ? currentRequest() : request; }
+ChartRequest ChartSession::CurrentRequest() const {
+    if (lastAcceptFailed && requestAccepted) return request;
+    return currentRequest ? currentRequest() : request;
+}
 
 }  // namespace orvik

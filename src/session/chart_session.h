@@ -48,8 +48,12 @@ public:
 
     // Runs the whole Accept (chart, tables, significators, running dasha) for
     // `r` with today's date and, on success, records request, markers and the
-    // dasha lists here. Needs `db`.
+    // dasha lists here. Needs `db`. When it fails, the previous chart, its
+    // tables and its request stay current.
     AcceptResult Accept(const ChartRequest& r);
+    // True after an Accept that did not make its chart, until one does: the
+    // chart in hand is still that of `request`, whatever the controls hold.
+    bool lastAcceptFailed = false;
 
     // True when another window has put a chart of its own into `chart`; the
     // main window recomputes its request at its next activation.
@@ -68,7 +72,9 @@ public:
     // The request as the main window's controls hold it now (possibly not
     // accepted yet); installed by the main window.
     std::function<ChartRequest()> currentRequest;
-    // The request in the main window's controls, else the last accepted one.
+    // The request in the main window's controls, else the last accepted one;
+    // after a failed Accept the accepted one, so that no window shows the
+    // new name and date over the previous chart.
     ChartRequest CurrentRequest() const;
 };
 

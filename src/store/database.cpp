@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -10,37 +11,91 @@
 #include <utility>
 #include <vector>
 
+#include "store/chart_rows.h"
+#include "store/requests.h"
+
 namespace orvik {
 
 namespace {
 
 struct RequiredTable {
     const char* name;
-    std::vector<const char*> columns;
+    QStringList columns;
 };
 
-// The tables and columns the program relies on. A file without them is not
-// one of ours (or comes from an older layout) and is refused at open.
+// The tables and columns the program relies on, from the column maps of the
+// tables it reads and writes. A file without them is not one of ours (or
+// comes from an older layout) and is refused at open.
 const std::vector<RequiredTable>& RequiredTables() {
     static const std::vector<RequiredTable> tables = {
-        {"usersdata", {"fname",   "lname",       "dd",          "mm",        "yy",           "hh",
-                       "min",     "ampm",        "daylight",    "kpnumber",  "charttype",    "eminent",
-                       "country", "State",       "Place",       "gmtoffset", "LongitudeDeg", "LongitudeMin",
-                       "longew",  "latitudedeg", "latitudemin", "latns",     "notes"}},
-        {"place",
-         {"country", "State", "Place", "gmtoffset", "LongitudeDeg", "LongitudeMin", "longew", "latitudedeg",
-          "latitudemin", "latns"}},
-        {"house", {"hnumber", "hsign", "hdeg", "hmin", "hstarname", "hstarlord", "hsublord"}},
-        {"planet",
-         {"pname", "pnumber", "psign", "psymbol", "retro", "pdeg", "pmin", "starname", "starlord", "sublord",
-          "subsub", "phouse"}},
-        {"psignify",
-         {"planet", "pstarhouse", "planethouse", "pstarrasi1", "pstarrasi2", "prasi1", "prasi2", "drishti1",
-          "drishti2"}},
+        {"usersdata", ColumnNames(UsersdataColumns())},
+        {"place", ColumnNames(PlaceColumns())},
+        {"house", ColumnNames(HouseColumns())},
+        {"planet", ColumnNames(PlanetColumns())},
+        {"psignify", ColumnNames(SignifyColumns())},
         {"login", {"username", "password"}},
         {"links1", {}},
     };
     return tables;
+}
+
+// How long a statement waits for another connection to finish writing
+// before it fails as "in use by another program".
+constexpr int kBusyTimeoutMs = 2000;
+
+// SQLite's primary result codes that the messages tell apart.
+enum SqliteCode {
+    kPerm = 3,
+    kAbort = 4,
+    kBusy = 5,
+    kLocked = 6,
+    kNoMem = 7,
+    kReadOnly = 8,
+    kIoErr = 10,
+    kCorrupt = 11,
+    kFull = 13,
+    kCantOpen = 14,
+    kConstraint = 19,
+    kNotADb = 26,
+};
+
+int PrimaryCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
+}
+
+QString InUseMessage(const QString& path, const QString& holder) {
+    return QStringLiteral(
+               "The database file \"%1\" is in use by another program%2. Close that program "
+               "and start again.")
+        .arg(path, holder);
+}
+
+QString DamagedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "The database file \"%1\" is damaged (%2). The charts stored in it are not "
+               "lost, but the file needs repair before Orvik can use it: keep a copy of it and "
+               "recover it with SQLite's \".recover\" command.")
+        .arg(path, reason);
+}
+
+// Why a file could not be read as a database: another program holds it, it
+// is damaged, it is no database at all, or the disk failed.
+QString ReadFailure(const QString& path, const QSqlError& failure) {
+    switch (PrimaryCode(failure)) {
+        case kBusy:
+        case kLocked:
+            return InUseMessage(path, QStringLiteral(" (%1)").arg(failure.databaseText()));
+        case kCorrupt:
+            return DamagedMessage(path, failure.databaseText());
+        case kNotADb:
+            return QStringLiteral("The file \"%1\" is not an Orvik database: %2")
+                .arg(path, failure.databaseText());
+        default:
+            return QStringLiteral("The database file \"%1\" cannot be read: %2")
+                .arg(path, DatabaseErrorText(failure));
+    }
 }
 
 QString NextConnectionName() {
@@ -96,6 +151,7 @@ std::unique_ptr<Database> Database::Connect(const QString& file, const QString& 
             SetError(error, QStringLiteral("The SQLite driver of Qt (QSQLITE) is not available."));
         } else {
             db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
             if (db.open()) {
                 std::unique_ptr<Database> result(new Database(db, path));
                 QSqlQuery pragma(result->db_);
@@ -124,10 +180,12 @@ bool Database::CheckTables(QString* error) const {
             SetError(error, notOurs.arg(path_, QStringLiteral("table %1 is missing.").arg(tableName)));
             return false;
         }
-        for (const char* column : table.columns) {
-            if (!ColumnName(tableName, QString::fromLatin1(column))) {
-                SetError(error, notOurs.arg(path_, QStringLiteral("column %1 of table %2 is missing.")
-                                                       .arg(QString::fromLatin1(column), tableName)));
+        for (const QString& column : table.columns) {
+            if (!ColumnName(tableName, column)) {
+                SetError(
+                    error,
+                    notOurs.arg(path_,
+                                QStringLiteral("column %1 of table %2 is missing.").arg(column, tableName)));
                 return false;
             }
         }
@@ -135,7 +193,26 @@ bool Database::CheckTables(QString* error) const {
     return true;
 }
 
-std::unique_ptr<Database> Database::Open(const QString& path, QString* error) {
+// A quick check of every page: a damaged file is refused before any list
+// could come out short or any write could spread the damage.
+bool Database::CheckPages(QString* error) const {
+    QSqlQuery check(db_);
+    check.setForwardOnly(true);
+    QString first;
+    if (check.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        if (check.next()) first = check.value(0).toString();
+    }
+    if (check.lastError().isValid()) {
+        SetError(error, ReadFailure(path_, check.lastError()));
+        return false;
+    }
+    if (first == QLatin1String("ok")) return true;
+    SetError(error,
+             DamagedMessage(path_, first.isEmpty() ? QStringLiteral("no answer to the check") : first));
+    return false;
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, QString* error, FileLock lock) {
     const QFileInfo info(path);
     if (!info.exists()) {
         SetError(error, QStringLiteral("The database file \"%1\" was not found.").arg(path));
@@ -157,8 +234,41 @@ std::unique_ptr<Database> Database::Open(const QString& path, QString* error) {
                      .arg(path));
         return nullptr;
     }
+    // The write-ahead log and its index are files beside the database.
+    if (!QFileInfo(info.absolutePath()).isWritable()) {
+        SetError(error, QStringLiteral("The folder \"%1\" of the database file \"%2\" is read-only; the "
+                                       "program needs to write beside the file (its write-ahead log).")
+                            .arg(info.absolutePath(), path));
+        return nullptr;
+    }
+    std::unique_ptr<QLockFile> fileLock;
+    if (lock == FileLock::Hold) {
+        fileLock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+        fileLock->setStaleLockTime(0);  // only a living holder counts
+        if (!fileLock->tryLock(0)) {
+            QString holder;
+            qint64 pid = 0;
+            QString host, application;
+            if (fileLock->error() == QLockFile::LockFailedError &&
+                fileLock->getLockInfo(&pid, &host, &application)) {
+                holder = QStringLiteral(" (%1, process %2 on %3)")
+                             .arg(application.isEmpty() ? QStringLiteral("a program") : application)
+                             .arg(pid)
+                             .arg(host);
+            }
+            if (fileLock->error() == QLockFile::LockFailedError) {
+                SetError(error, InUseMessage(path, holder));
+            } else {
+                SetError(error, QStringLiteral("The lock file \"%1.lock\" beside the database cannot be "
+                                               "written.")
+                                    .arg(path));
+            }
+            return nullptr;
+        }
+    }
     std::unique_ptr<Database> db = Connect(path, path, error);
-    if (db == nullptr || !db->CheckTables(error)) return nullptr;
+    if (db == nullptr || !db->CheckPages(error) || !db->CheckTables(error)) return nullptr;
+    db->fileLock_ = std::move(fileLock);
     // A write-ahead log with normal syncing: every Accept rewrites the chart
     // tables, and a full sync of the rollback journal on each commit costs
     // tens of milliseconds. Committed charts survive a crash of the program;
@@ -184,19 +294,18 @@ std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QStrin
 
     std::unique_ptr<Database> db = Connect(QStringLiteral(":memory:"), QStringLiteral(":memory:"), error);
     if (db == nullptr) return nullptr;
-    const QString notOurs = QStringLiteral("The file \"%1\" is not an Orvik database: %2");
     QSqlQuery query(db->db_);
     query.prepare(QStringLiteral("ATTACH DATABASE ? AS source"));
     query.addBindValue(path);
     if (!query.exec()) {
-        SetError(error, notOurs.arg(path, query.lastError().databaseText()));
+        SetError(error, ReadFailure(path, query.lastError()));
         return nullptr;
     }
     bool ok = query.exec(QStringLiteral(
         "SELECT type, name, sql FROM source.sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
         "ORDER BY CASE type WHEN 'table' THEN 0 ELSE 1 END"));
     if (!ok) {
-        SetError(error, notOurs.arg(path, query.lastError().databaseText()));
+        SetError(error, ReadFailure(path, query.lastError()));
         return nullptr;
     }
     std::vector<std::pair<QString, QString>> objects;  // (type, name) and creation text
@@ -205,9 +314,15 @@ std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QStrin
         objects.emplace_back(query.value(0).toString(), query.value(1).toString());
         creations << query.value(2).toString();
     }
+    if (query.lastError().isValid()) {
+        SetError(error, ReadFailure(path, query.lastError()));
+        return nullptr;
+    }
     query.finish();
     {
-        Transaction copy(*db);
+        // A deferred transaction: the source file is only read, never locked
+        // for writing.
+        QSqlQuery(db->db_).exec(QStringLiteral("BEGIN DEFERRED"));
         for (std::size_t i = 0; i < objects.size() && ok; ++i) {
             QSqlQuery step(db->db_);
             ok = step.exec(creations[static_cast<int>(i)]);
@@ -215,9 +330,11 @@ std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QStrin
                 const QString table = QuoteIdentifier(objects[i].second);
                 ok = step.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM source.%1").arg(table));
             }
-            if (!ok) SetError(error, notOurs.arg(path, step.lastError().databaseText()));
+            if (!ok) SetError(error, ReadFailure(path, step.lastError()));
         }
-        if (ok) ok = copy.Commit();
+        QSqlQuery end(db->db_);
+        if (ok) ok = end.exec(QStringLiteral("COMMIT"));
+        if (!ok) end.exec(QStringLiteral("ROLLBACK"));
     }
     query.exec(QStringLiteral("DETACH DATABASE source"));
     if (!ok) return nullptr;
@@ -233,6 +350,17 @@ std::unique_ptr<Database> Database::CreateFromScript(const QString& path, const 
     if (QFileInfo::exists(path)) {
         SetError(error, QStringLiteral("The file \"%1\" already exists.").arg(path));
         return nullptr;
+    }
+    {
+        // An empty file is an empty SQLite database; creating it here gives it
+        // the owner-only mode before any row is written (SQLite gives its
+        // journal and log files the mode of the database).
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+            SetError(error,
+                     QStringLiteral("The file \"%1\" cannot be created: %2").arg(path, file.errorString()));
+            return nullptr;
+        }
     }
     std::unique_ptr<Database> db = Connect(path, path, error);
     if (db == nullptr) return nullptr;
@@ -284,33 +412,47 @@ std::optional<QString> Database::ColumnName(const QString& table, const QString&
     return std::nullopt;
 }
 
-bool Database::FillListFromTable(const QString& table, const QString& column, QStringList& list) {
+bool Database::FillListFromTable(const QString& table, const QString& column, QStringList& list,
+                                 QString* error) {
     const std::optional<QString> tableName = TableName(table);
-    if (!tableName) return false;
-    const std::optional<QString> columnName = ColumnName(*tableName, column);
-    if (!columnName) return false;
+    const std::optional<QString> columnName = tableName ? ColumnName(*tableName, column) : std::nullopt;
+    if (!columnName) {
+        SetError(error, QStringLiteral("there is no column %1 in table %2").arg(column, table));
+        return false;
+    }
     // Both names come from the database's own catalogue, never from the caller.
     const QString col = QuoteIdentifier(*columnName);
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(col, QuoteIdentifier(*tableName)))) {
+        SetError(error, DatabaseErrorText(query.lastError()));
         return false;
     }
     QStringList rows;
     while (query.next()) rows << query.value(0).toString();
+    // A read that fails part way ends the loop like the last row does.
+    if (query.lastError().isValid()) {
+        SetError(error, DatabaseErrorText(query.lastError()));
+        return false;
+    }
     list << rows;
     return true;
 }
 
 QString Database::lastError() const { return db_.lastError().text(); }
 
-Database::Transaction::Transaction(Database& db) : db_(db.db_) { active_ = db_.transaction(); }
+Database::Transaction::Transaction(Database& db) : db_(db.db_) {
+    QSqlQuery begin(db_);
+    active_ = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!active_) errorText_ = DatabaseErrorText(begin.lastError());
+}
 
 Database::Transaction::~Transaction() { Rollback(); }
 
 bool Database::Transaction::Commit() {
     if (!active_) return false;
     if (!db_.commit()) {
+        errorText_ = DatabaseErrorText(db_.lastError());
         Rollback();
         return false;
     }
@@ -318,9 +460,51 @@ bool Database::Transaction::Commit() {
     return true;
 }
 
+QString Database::Transaction::errorText() const { return errorText_; }
+
 void Database::Transaction::Rollback() {
     if (active_) db_.rollback();
     active_ = false;
+}
+
+QString DatabaseErrorText(const QSqlError& error) {
+    QString plain;
+    switch (PrimaryCode(error)) {
+        case kBusy:
+        case kLocked:
+            plain = QStringLiteral("the database is in use by another program");
+            break;
+        case kReadOnly:
+        case kPerm:
+            plain = QStringLiteral("the database file or its folder is read-only");
+            break;
+        case kCantOpen:
+            plain = QStringLiteral("a file beside the database cannot be created or opened");
+            break;
+        case kCorrupt:
+        case kNotADb:
+            plain = QStringLiteral("the database file is damaged");
+            break;
+        case kFull:
+            plain = QStringLiteral("the disk holding the database is full");
+            break;
+        case kIoErr:
+            plain = QStringLiteral("the disk reported an error while reading or writing the database");
+            break;
+        case kNoMem:
+            plain = QStringLiteral("the computer ran out of memory");
+            break;
+        case kConstraint:
+        case kAbort:
+            plain = QStringLiteral("the database refused the change");
+            break;
+        default:
+            plain = QStringLiteral("the database reported an error");
+            break;
+    }
+    QString reason = error.databaseText().trimmed();
+    if (reason.isEmpty()) reason = error.driverText().trimmed();
+    return reason.isEmpty() ? plain : plain + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
 QString DefaultDatabasePath() {

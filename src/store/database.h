@@ -4,21 +4,34 @@
 // the program goes through that connection and binds its values as parameters.
 //
 // The file is never created here: Open refuses a missing, unreadable or
-// read-only file, and a file that is not an SQLite database holding the
-// program's tables, with a message naming the path.
+// read-only file, a file in a read-only folder (the write-ahead log lives
+// beside it), a damaged file, a file another program holds, and a file that
+// is not an SQLite database holding the program's tables, with a message
+// naming the path.
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
+class QLockFile;
+class QSqlError;
+
 namespace orvik {
 
 class Database {
 public:
-    // Opens an existing database file for reading and writing. On failure
-    // returns null and, when `error` is given, a message naming the path.
-    static std::unique_ptr<Database> Open(const QString& path, QString* error);
+    // Whether Open takes the lock beside the file ("<path>.lock"). The program
+    // and orvik-chart hold it for as long as they use the file, so no second
+    // program rewrites the chart tables under an open window; the Database
+    // releases it when it closes.
+    enum class FileLock { None, Hold };
+
+    // Opens an existing database file for reading and writing, after a quick
+    // check of its pages. On failure returns null and, when `error` is given,
+    // a message naming the path.
+    static std::unique_ptr<Database> Open(const QString& path, QString* error,
+                                          FileLock lock = FileLock::None);
 
     // Opens a private in-memory database holding a copy of every table and row
     // of the file at `path` (the file itself is only read). Changes never reach
@@ -28,6 +41,7 @@ public:
     // Creates a new database file at `path` from an SQL script (statements
     // ending with ";" at the end of a line, "--" comments). Fails when the
     // file already exists. Used by the database builder.
+    // The new file is readable by its owner only: names and notes are personal.
     static std::unique_ptr<Database> CreateFromScript(const QString& path, const QString& script,
                                                       QString* error);
 
@@ -47,8 +61,10 @@ public:
 
     // Appends to `list` the text of `column` of every row of `table`, sorted by
     // that column. Does not clear the list. Returns false, leaving the list as
-    // it was, when the table or column is unknown or the statement fails.
-    bool FillListFromTable(const QString& table, const QString& column, QStringList& list);
+    // it was, when the table or column is unknown or the statement fails (also
+    // part way through the rows); `error` then says why.
+    bool FillListFromTable(const QString& table, const QString& column, QStringList& list,
+                           QString* error = nullptr);
 
     // Runs an SQL script (see CreateFromScript) statement by statement.
     bool ExecuteScript(const QString& script, QString* error);
@@ -57,7 +73,10 @@ public:
     QString lastError() const;
 
     // A transaction on this database: begun on construction, rolled back on
-    // destruction unless Commit() succeeded. Transactions do not nest.
+    // destruction unless Commit() succeeded. Transactions do not nest. It
+    // takes the write lock at once (waiting a moment for another writer), so
+    // a transaction that reads before it writes cannot fail half way for a
+    // writer that came in between.
     class Transaction {
     public:
         explicit Transaction(Database& db);
@@ -67,20 +86,30 @@ public:
         bool active() const { return active_; }  // false when the begin failed
         bool Commit();
         void Rollback();
+        // Why the begin or the commit failed.
+        QString errorText() const;
 
     private:
         QSqlDatabase& db_;
         bool active_ = false;
+        QString errorText_;
     };
 
 private:
     Database(QSqlDatabase db, QString path);
     static std::unique_ptr<Database> Connect(const QString& file, const QString& path, QString* error);
     bool CheckTables(QString* error) const;
+    bool CheckPages(QString* error) const;
 
     QSqlDatabase db_;
     QString path_;
+    std::unique_ptr<QLockFile> fileLock_;  // held until the connection is closed
 };
+
+// A database failure in plain words followed by SQLite's own reason in
+// brackets, for the messages of the windows: "the database is in use by
+// another program (database is locked)".
+QString DatabaseErrorText(const QSqlError& error);
 
 // The folder of the running executable followed by "/orvikdemo.db".
 QString DefaultDatabasePath();

@@ -14,8 +14,9 @@ inline constexpr const char* kMsgNotesNoRequest =
     "These chart details are not stored yet. Store them with Save before writing notes.";
 
 // The notes of the stored request with that key: the empty text when none
-// were saved yet; nullopt when no stored request has the key.
-std::optional<QString> LoadNotes(Database& db, const RequestKey& key);
+// were saved yet; nullopt when no stored request has the key, or when the
+// read fails (then `error`, when given, says why; it stays empty otherwise).
+std::optional<QString> LoadNotes(Database& db, const RequestKey& key, QString* error = nullptr);
 
 enum class SaveNotesResult {
     Saved,      // kMsgNotesSaved
@@ -25,6 +26,7 @@ enum class SaveNotesResult {
 };
 
 // Saves `text`, untrimmed, as the notes of the stored request with that key.
-SaveNotesResult SaveNotes(Database& db, const RequestKey& key, const QString& text);
+// On Failed, `error` (when given) receives the failing statement's reason.
+SaveNotesResult SaveNotes(Database& db, const RequestKey& key, const QString& text, QString* error = nullptr);
 
 }  // namespace orvik

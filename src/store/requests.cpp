@@ -1,11 +1,12 @@
 #include "store/requests.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
+#include "engine/values.h"
 #include "store/scramble.h"
 
 namespace orvik {
@@ -14,60 +15,105 @@ namespace {
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
-// The number at the start of a text, as the window's fields read it: leading
-// blanks, an optional sign, digits and a decimal part; 0 when there is none.
-double NumberValue(const QString& text) {
-    const QString t = text.trimmed();
-    qsizetype end = 0;
-    if (end < t.size() && (t[end] == QLatin1Char('+') || t[end] == QLatin1Char('-'))) ++end;
-    while (end < t.size() && t[end].isDigit()) ++end;
-    if (end < t.size() && t[end] == QLatin1Char('.')) {
-        ++end;
-        while (end < t.size() && t[end].isDigit()) ++end;
-    }
-    bool ok = false;
-    const double value = t.left(end).toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
-QString NumberText(const QString& text) { return QString::number(NumberValue(text), 'g', 15); }
-
-// A stored number column as the window shows it ("78", never "78.0").
-QString ColumnText(const QVariant& value) {
-    if (value.isNull()) return QString();
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (ok && value.typeId() != QMetaType::QString) return QString::number(number, 'g', 15);
-    return value.toString();
-}
-
-// The WHERE clause of the request key, its values bound by BindKey.
-const char* const kKeyCondition =
-    "dd = ? AND mm = ? AND yy = ? AND hh = ? AND min = ? AND Place = ? AND fname = ?";
-
-void BindKey(QSqlQuery& query, const RequestKey& key) {
-    query.addBindValue(ScrambledBytes(key.day));
-    query.addBindValue(ScrambledBytes(key.month));
-    query.addBindValue(ScrambledBytes(key.year));
-    query.addBindValue(ScrambledBytes(key.hour));
-    query.addBindValue(ScrambledBytes(key.minute));
-    query.addBindValue(FromStd(key.place));
-    query.addBindValue(ScrambledBytes(key.name));
-}
-
-bool KeyFits(const RequestKey& key) {
-    for (const std::string* field : {&key.day, &key.month, &key.year, &key.hour, &key.minute, &key.name}) {
-        if (!CanScramble(*field)) return false;
-    }
-    return true;
-}
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 void ApplyOffset(const QString& offset, ChartRequest& request) {
     request.gmtOffset = offset.toStdString();
     request.zone = SplitOffset(offset).zone;
 }
 
+// The columns of usersdata that are not a single field of the request.
+
+QVariant WriteAmPm(const ChartRequest& r) { return r.pm ? QStringLiteral("PM") : QStringLiteral("AM"); }
+void ReadAmPm(ChartRequest& r, const QVariant& value) {
+    r.am = value.toString() == QLatin1String("AM");
+    r.pm = !r.am;
+}
+
+// The chart type is written from the request's options; reading a request
+// back leaves the options as they are.
+QVariant WriteChartType(const ChartRequest& r) { return ChartTypeCode(ChartTypeOf(r)); }
+
+// The offset in its stored form ("+5:00"); null when the request has none.
+QVariant WriteOffset(const ChartRequest& r) {
+    QString offset;
+    if (!FromStd(r.gmtOffset).trimmed().isEmpty()) {
+        const OffsetParts parts = SplitOffset(FromStd(r.gmtOffset));
+        offset = JoinOffset(parts.signHours, parts.minutes);
+    }
+    return offset;
+}
+void ReadOffset(ChartRequest& r, const QVariant& value) { ApplyOffset(value.toString(), r); }
+
+// A new request has no notes; store/notes.h writes and reads them.
+QVariant NoNotes(const ChartRequest&) { return QVariant(); }
+
+using RequestColumn = Column<ChartRequest>;
+
 }  // namespace
+
+const ColumnMap<ChartRequest>& PlaceColumns() {
+    static const ColumnMap<ChartRequest> columns = {
+        {"country", &ChartRequest::country},
+        {"State", &ChartRequest::state},
+        {"Place", &ChartRequest::place},
+        {"gmtoffset", RequestColumn::Custom{WriteOffset, ReadOffset}},
+        {"LongitudeDeg", &ChartRequest::longDeg, Kept::AsNumber},
+        {"LongitudeMin", &ChartRequest::longMin, Kept::AsNumber},
+        {"longew", &ChartRequest::ew},
+        {"latitudedeg", &ChartRequest::latDeg, Kept::AsNumber},
+        {"latitudemin", &ChartRequest::latMin, Kept::AsNumber},
+        {"latns", &ChartRequest::ns},
+    };
+    return columns;
+}
+
+const ColumnMap<ChartRequest>& UsersdataColumns() {
+    static const ColumnMap<ChartRequest> columns = [] {
+        ColumnMap<ChartRequest> all = {
+            {"fname", &ChartRequest::name, Kept::Scrambled},
+            {"lname", &ChartRequest::lastName, Kept::Scrambled},
+            {"dd", &ChartRequest::day, Kept::ScrambledNumber},
+            {"mm", &ChartRequest::month, Kept::ScrambledNumber},
+            {"yy", &ChartRequest::year, Kept::ScrambledNumber},
+            {"hh", &ChartRequest::hour, Kept::ScrambledNumber},
+            {"min", &ChartRequest::minute, Kept::ScrambledNumber},
+            {"ampm", RequestColumn::Custom{WriteAmPm, ReadAmPm}},
+            {"daylight", &ChartRequest::daylight},
+            {"kpnumber", &ChartRequest::kpNumber},
+            {"charttype", RequestColumn::Custom{WriteChartType, nullptr}},
+            {"eminent", &ChartRequest::eminent},
+        };
+        all.insert(all.end(), PlaceColumns().begin(), PlaceColumns().end());
+        all.push_back({"notes", RequestColumn::Custom{NoNotes, nullptr}});
+        return all;
+    }();
+    return columns;
+}
+
+const ColumnMap<RequestKey>& KeyColumns() {
+    static const ColumnMap<RequestKey> columns = {
+        {"dd", &RequestKey::day, Kept::Scrambled},     {"mm", &RequestKey::month, Kept::Scrambled},
+        {"yy", &RequestKey::year, Kept::Scrambled},    {"hh", &RequestKey::hour, Kept::Scrambled},
+        {"min", &RequestKey::minute, Kept::Scrambled}, {"Place", &RequestKey::place},
+        {"fname", &RequestKey::name, Kept::Scrambled},
+    };
+    return columns;
+}
+
+QString KeyCondition() {
+    QStringList terms;
+    for (const QString& name : ColumnNames(KeyColumns())) terms << QStringLiteral("%1 = :%1").arg(name);
+    return terms.join(QStringLiteral(" AND "));
+}
+
+bool KeyFits(const RequestKey& key) {
+    for (const Column<RequestKey>& column : KeyColumns()) {
+        const auto* field = std::get_if<std::string RequestKey::*>(&column.field);
+        if (field != nullptr && column.kept == Kept::Scrambled && !CanScramble(key.*(*field))) return false;
+    }
+    return true;
+}
 
 QString ChartTypeCode(ChartType type) {
     switch (type) {
@@ -105,28 +151,43 @@ OffsetParts SplitOffset(const QString& offset) {
     const qsizetype colon = rest.indexOf(QLatin1Char(':'));
     const QString hoursText = colon < 0 ? rest : rest.left(colon);
     const QString minutesText = colon < 0 ? QString() : rest.mid(colon + 1);
-    const double hours = NumberValue(hoursText);
-    const double minutes = NumberValue(minutesText);
+    const double hours = NumberValue(hoursText.toStdString());
+    const double minutes = NumberValue(minutesText.toStdString());
+    // Seconds after a second ":" ("+0:19:32", a local mean time) stay with the minutes.
+    const qsizetype secondsColon = minutesText.indexOf(QLatin1Char(':'));
+    const double seconds = secondsColon < 0 ? 0.0 : NumberValue(minutesText.mid(secondsColon + 1).toStdString());
     parts.signHours = sign + QString::number(hours, 'g', 15);
     parts.minutes = QString::number(minutes, 'g', 15);
-    const double zone = hours + minutes / 60.0;
+    if (seconds != 0.0) parts.minutes += QLatin1Char(':') + TwoDigits(static_cast<int>(seconds));
+    const double zone = hours + minutes / 60.0 + seconds / 3600.0;
     parts.zone = static_cast<float>(sign == QLatin1String("-") ? -zone : zone);
     return parts;
 }
 
 QString JoinOffset(const QString& signHours, const QString& minutes) {
-    const int m = static_cast<int>(NumberValue(minutes));
-    return signHours + QLatin1Char(':') + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    const int m = static_cast<int>(NumberValue(minutes.toStdString()));
+    QString text = signHours + QLatin1Char(':') + TwoDigits(m);
+    const qsizetype colon = minutes.indexOf(QLatin1Char(':'));
+    const int s = colon < 0 ? 0 : static_cast<int>(NumberValue(minutes.mid(colon + 1).toStdString()));
+    if (s != 0) text += QLatin1Char(':') + TwoDigits(s);
+    return text;
 }
 
-QStringList ListRequests(Database& db, ChartType type) {
+QStringList ListRequests(Database& db, ChartType type, QString* error) {
     QStringList names;
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT fname FROM usersdata WHERE charttype = ? ORDER BY rowid"));
-    query.addBindValue(ChartTypeCode(type));
-    if (!query.exec()) return names;
-    while (query.next()) names << UnscrambledText(query.value(0).toByteArray());
+    query.prepare(QStringLiteral("SELECT fname FROM usersdata WHERE charttype = :charttype ORDER BY rowid"));
+    query.bindValue(QStringLiteral(":charttype"), ChartTypeCode(type));
+    if (query.exec()) {
+        while (query.next()) names << UnscrambledText(query.value(QStringLiteral("fname")).toByteArray());
+    }
+    // A read that fails part way ends the loop like the last row does: no
+    // list rather than a shorter one.
+    if (query.lastError().isValid()) {
+        if (error != nullptr) *error = DatabaseErrorText(query.lastError());
+        return {};
+    }
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int folded = a.compare(b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
@@ -135,13 +196,11 @@ QStringList ListRequests(Database& db, ChartType type) {
 }
 
 bool LoadPlace(Database& db, const QString& place, ChartRequest& request) {
-    const QString columns = QStringLiteral(
-        "SELECT country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, latitudedeg, "
-        "latitudemin, latns FROM place ");
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(columns + QStringLiteral("WHERE Place = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"));
-    query.addBindValue(place);
+    query.prepare(SelectStatement(PlaceColumns(),
+                                  "FROM place WHERE Place = :place COLLATE NOCASE ORDER BY rowid LIMIT 1"));
+    query.bindValue(QStringLiteral(":place"), place);
     bool found = query.exec() && query.next();
     if (!found) {
         // SQLite folds only ASCII letters; names such as "Zürich" are compared here.
@@ -150,26 +209,22 @@ bool LoadPlace(Database& db, const QString& place, ChartRequest& request) {
         if (!scan.exec(QStringLiteral("SELECT rowid, Place FROM place ORDER BY rowid"))) return false;
         QVariant rowid;
         while (scan.next()) {
-            if (scan.value(1).toString().compare(place, Qt::CaseInsensitive) == 0) {
-                rowid = scan.value(0);
+            if (scan.value(QStringLiteral("Place")).toString().compare(place, Qt::CaseInsensitive) == 0) {
+                rowid = scan.value(QStringLiteral("rowid"));
                 break;
             }
         }
         if (!rowid.isValid()) return false;
-        query.prepare(columns + QStringLiteral("WHERE rowid = ?"));
-        query.addBindValue(rowid);
+        query.prepare(SelectStatement(PlaceColumns(), "FROM place WHERE rowid = :rowid"));
+        query.bindValue(QStringLiteral(":rowid"), rowid);
         found = query.exec() && query.next();
         if (!found) return false;
     }
-    request.country = query.value(0).toString().toStdString();
-    request.state = query.value(1).toString().toStdString();
-    request.longDeg = ColumnText(query.value(4)).toStdString();
-    request.longMin = ColumnText(query.value(5)).toStdString();
-    request.ew = query.value(6).toString().toStdString();
-    request.latDeg = ColumnText(query.value(7)).toStdString();
-    request.latMin = ColumnText(query.value(8)).toStdString();
-    request.ns = query.value(9).toString().toStdString();
-    ApplyOffset(query.value(3).toString(), request);
+    // The place keeps the name it was asked by.
+    ChartRequest filled = request;
+    ReadRow(query, PlaceColumns(), filled);
+    filled.place = request.place;
+    request = filled;
     return true;
 }
 
@@ -178,38 +233,26 @@ bool LoadRequest(Database& db, const QString& name, ChartType type, ChartRequest
     if (!CanScramble(plainName)) return false;
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT lname, dd, mm, yy, hh, min, kpnumber, ampm, daylight, Place, country, State, LongitudeDeg, "
-        "LongitudeMin, latitudedeg, latitudemin, longew, latns, gmtoffset, eminent FROM usersdata "
-        "WHERE fname = ? ORDER BY (charttype = ?) DESC, rowid LIMIT 1"));
-    query.addBindValue(ScrambledBytes(plainName));
-    query.addBindValue(ChartTypeCode(type));
+    query.prepare(SelectStatement(
+        UsersdataColumns(),
+        "FROM usersdata WHERE fname = :fname ORDER BY (charttype = :charttype) DESC, rowid LIMIT 1"));
+    query.bindValue(QStringLiteral(":fname"), ScrambledBytes(plainName));
+    query.bindValue(QStringLiteral(":charttype"), ChartTypeCode(type));
     if (!query.exec() || !query.next()) return false;
 
-    request.name = plainName;
-    request.lastName =
-        query.value(0).isNull() ? std::string() : UnscrambledText(query.value(0).toByteArray()).toStdString();
-    std::string* moment[] = {&request.day, &request.month, &request.year, &request.hour, &request.minute};
-    for (int i = 0; i < 5; ++i) {
-        *moment[i] = NumberText(UnscrambledText(query.value(1 + i).toByteArray())).toStdString();
+    // The chart type options are not read back; the place data of the place
+    // master, while the place is still in it, replaces the stored columns --
+    // all but the offset and zone the request was stored with: a chart made
+    // with the zone in force at its date loads with it.
+    ChartRequest loaded = request;
+    ReadRow(query, UsersdataColumns(), loaded);
+    const std::string storedOffset = loaded.gmtOffset;
+    const float storedZone = loaded.zone;
+    if (LoadPlace(db, QString::fromStdString(loaded.place), loaded) && !FromStd(storedOffset).trimmed().isEmpty()) {
+        loaded.gmtOffset = storedOffset;
+        loaded.zone = storedZone;
     }
-    request.kpNumber = query.value(6).isNull() ? 0 : query.value(6).toInt();
-    request.am = query.value(7).toString() == QLatin1String("AM");
-    request.pm = !request.am;
-    request.daylight = query.value(8).toInt() != 0;
-    request.place = query.value(9).toString().toStdString();
-    if (!LoadPlace(db, query.value(9).toString(), request)) {
-        request.country = query.value(10).toString().toStdString();
-        request.state = query.value(11).toString().toStdString();
-        request.longDeg = ColumnText(query.value(12)).toStdString();
-        request.longMin = ColumnText(query.value(13)).toStdString();
-        request.latDeg = ColumnText(query.value(14)).toStdString();
-        request.latMin = ColumnText(query.value(15)).toStdString();
-        request.ew = query.value(16).toString().toStdString();
-        request.ns = query.value(17).toString().toStdString();
-        ApplyOffset(query.value(18).toString(), request);
-    }
-    request.eminent = query.value(19).toInt() != 0;
+    request = loaded;
     return true;
 }
 
@@ -227,64 +270,45 @@ QString StoreMessage(StoreResult result) {
     return QString();
 }
 
-StoreResult StoreRequest(Database& db, const ChartRequest& request) {
+StoreResult StoreRequest(Database& db, const ChartRequest& request, QString* error) {
     const RequestKey key = KeyOf(request);
     if (!KeyFits(key) || !CanScramble(request.lastName)) return StoreResult::TooLong;
 
+    const auto failed = [error](const QSqlError& reason) {
+        if (error != nullptr) *error = DatabaseErrorText(reason);
+        return StoreResult::Failed;
+    };
     Database::Transaction transaction(db);
-    if (!transaction.active()) return StoreResult::Failed;
+    if (!transaction.active()) {
+        if (error != nullptr) *error = transaction.errorText();
+        return StoreResult::Failed;
+    }
     QSqlQuery query(db.connection());
-    query.prepare(
-        QStringLiteral("SELECT 1 FROM usersdata WHERE %1 LIMIT 1").arg(QLatin1String(kKeyCondition)));
-    BindKey(query, key);
-    if (!query.exec()) return StoreResult::Failed;
+    query.prepare(QStringLiteral("SELECT 1 FROM usersdata WHERE %1 LIMIT 1").arg(KeyCondition()));
+    BindRow(query, KeyColumns(), key);
+    if (!query.exec()) return failed(query.lastError());
     if (query.next()) return StoreResult::Duplicate;
     query.finish();
 
-    QString offset;
-    if (!QString::fromStdString(request.gmtOffset).trimmed().isEmpty()) {
-        const OffsetParts parts = SplitOffset(FromStd(request.gmtOffset));
-        offset = JoinOffset(parts.signHours, parts.minutes);
-    }
-    query.prepare(QStringLiteral(
-        "INSERT INTO usersdata (fname, lname, dd, mm, yy, hh, min, kpnumber, ampm, daylight, eminent, "
-        "charttype, country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, latitudedeg, latitudemin, "
-        "longew, latns, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "NULL)"));
-    query.addBindValue(ScrambledBytes(request.name));
-    query.addBindValue(ScrambledBytes(request.lastName));
-    query.addBindValue(ScrambledBytes(request.day));
-    query.addBindValue(ScrambledBytes(request.month));
-    query.addBindValue(ScrambledBytes(request.year));
-    query.addBindValue(ScrambledBytes(request.hour));
-    query.addBindValue(ScrambledBytes(request.minute));
-    query.addBindValue(request.kpNumber);
-    query.addBindValue(request.pm ? QStringLiteral("PM") : QStringLiteral("AM"));
-    query.addBindValue(request.daylight ? 1 : 0);
-    query.addBindValue(request.eminent ? 1 : 0);
-    query.addBindValue(ChartTypeCode(ChartTypeOf(request)));
-    query.addBindValue(FromStd(request.country));
-    query.addBindValue(FromStd(request.state));
-    query.addBindValue(FromStd(request.place));
-    query.addBindValue(offset);
-    query.addBindValue(NumberValue(FromStd(request.longDeg)));
-    query.addBindValue(NumberValue(FromStd(request.longMin)));
-    query.addBindValue(NumberValue(FromStd(request.latDeg)));
-    query.addBindValue(NumberValue(FromStd(request.latMin)));
-    query.addBindValue(FromStd(request.ew));
-    query.addBindValue(FromStd(request.ns));
-    if (!query.exec()) return StoreResult::Failed;
-    return transaction.Commit() ? StoreResult::Stored : StoreResult::Failed;
+    query.prepare(InsertStatement("usersdata", UsersdataColumns()));
+    BindRow(query, UsersdataColumns(), request);
+    if (!query.exec()) return failed(query.lastError());
+    if (transaction.Commit()) return StoreResult::Stored;
+    if (error != nullptr) *error = transaction.errorText();
+    return StoreResult::Failed;
 }
 
-bool RemoveRequest(Database& db, const ChartRequest& request, int* removed) {
+bool RemoveRequest(Database& db, const ChartRequest& request, int* removed, QString* error) {
     if (removed != nullptr) *removed = 0;
     const RequestKey key = KeyOf(request);
     if (!KeyFits(key)) return true;  // such a request cannot have been stored
     QSqlQuery query(db.connection());
-    query.prepare(QStringLiteral("DELETE FROM usersdata WHERE %1").arg(QLatin1String(kKeyCondition)));
-    BindKey(query, key);
-    if (!query.exec()) return false;
+    query.prepare(QStringLiteral("DELETE FROM usersdata WHERE %1").arg(KeyCondition()));
+    BindRow(query, KeyColumns(), key);
+    if (!query.exec()) {
+        if (error != nullptr) *error = DatabaseErrorText(query.lastError());
+        return false;
+    }
     if (removed != nullptr) *removed = query.numRowsAffected();
     return true;
 }
@@ -295,10 +319,10 @@ int StoredKpNumber(Database& db, const QString& name) {
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
-        "SELECT kpnumber FROM usersdata WHERE fname = ? AND charttype = 'KH' ORDER BY rowid LIMIT 1"));
-    query.addBindValue(ScrambledBytes(plainName));
-    if (!query.exec() || !query.next() || query.value(0).isNull()) return 0;
-    return query.value(0).toInt();
+        "SELECT kpnumber FROM usersdata WHERE fname = :fname AND charttype = 'KH' ORDER BY rowid LIMIT 1"));
+    query.bindValue(QStringLiteral(":fname"), ScrambledBytes(plainName));
+    if (!query.exec() || !query.next()) return 0;
+    return query.value(QStringLiteral("kpnumber")).toInt();
 }
 
 KpNumberAnswer ParseKpNumberAnswer(const QString& answer) {
@@ -311,10 +335,7 @@ KpNumberAnswer ParseKpNumberAnswer(const QString& answer) {
         result.kind = KpNumberAnswer::Kind::OutOfRange;
         return result;
     }
-    const int savedRounding = std::fegetround();
-    std::fesetround(FE_TONEAREST);  // halves go to the even neighbour
-    result.number = static_cast<int>(std::nearbyint(value));
-    std::fesetround(savedRounding);
+    result.number = static_cast<int>(RoundHalfEven(value));  // halves go to the even neighbour
     result.kind = KpNumberAnswer::Kind::Accepted;
     return result;
 }
@@ -327,12 +348,13 @@ bool RequestRowExists(Database& db, const QString& name, const QString& lastName
     query.setForwardOnly(true);
     if (plainLast.empty()) {
         query.prepare(QStringLiteral(
-            "SELECT 1 FROM usersdata WHERE fname = ? AND (lname IS NULL OR length(lname) = 0) LIMIT 1"));
-        query.addBindValue(ScrambledBytes(plainName));
+            "SELECT 1 FROM usersdata WHERE fname = :fname AND (lname IS NULL OR length(lname) = 0) LIMIT 1"));
+        query.bindValue(QStringLiteral(":fname"), ScrambledBytes(plainName));
     } else {
-        query.prepare(QStringLiteral("SELECT 1 FROM usersdata WHERE fname = ? AND lname = ? LIMIT 1"));
-        query.addBindValue(ScrambledBytes(plainName));
-        query.addBindValue(ScrambledBytes(plainLast));
+        query.prepare(
+            QStringLiteral("SELECT 1 FROM usersdata WHERE fname = :fname AND lname = :lname LIMIT 1"));
+        query.bindValue(QStringLiteral(":fname"), ScrambledBytes(plainName));
+        query.bindValue(QStringLiteral(":lname"), ScrambledBytes(plainLast));
     }
     return query.exec() && query.next();
 }

@@ -12,6 +12,7 @@
 
 #include "engine/chart_state.h"
 #include "store/chart_request.h"
+#include "store/columns.h"
 #include "store/database.h"
 
 namespace orvik {
@@ -46,26 +47,49 @@ struct RequestKey {
 };
 RequestKey KeyOf(const ChartRequest& request);
 
+// The columns of table `place` and the request fields they fill (the place
+// data of a request).
+const ColumnMap<ChartRequest>& PlaceColumns();
+// The columns of table `usersdata`: the request's own, its place data as in
+// PlaceColumns, and the notes (store/notes.h), which a new request stores
+// empty.
+const ColumnMap<ChartRequest>& UsersdataColumns();
+// The columns of `usersdata` that hold the key, and the condition that finds
+// the rows of a key: "dd = :dd AND ... AND fname = :fname", its values bound
+// with BindRow(query, KeyColumns(), key).
+const ColumnMap<RequestKey>& KeyColumns();
+QString KeyCondition();
+// False when a field of the key is too long to be scrambled: no stored
+// request can have that key.
+bool KeyFits(const RequestKey& key);
+
 // A time-zone offset text of the place master ("+5:30", "-10:00") split into
 // what the main window shows: sign and hours ("+5"), minutes ("30"), and the
-// zone in hours (5.5; negative when the sign is "-").
+// zone in hours (5.5; negative when the sign is "-"). An offset with seconds
+// ("+0:19:32") keeps them with the minutes ("19:32").
 struct OffsetParts {
     QString signHours;
     QString minutes;
     float zone = 0.0f;
 };
 OffsetParts SplitOffset(const QString& offset);
-// Sign and hours plus minutes back into the stored form: ("+5", "0") -> "+5:00".
+// Sign and hours plus minutes back into the stored form: ("+5", "0") -> "+5:00",
+// ("+0", "19:32") -> "+0:19:32".
 QString JoinOffset(const QString& signHours, const QString& minutes);
 
 // The names stored with the given chart type, unscrambled and sorted
 // alphabetically (without regard to case); a name stored twice is listed twice.
-QStringList ListRequests(Database& db, ChartType type);
+// A read that fails, also part way through, gives no names and, when `error`
+// is given, the reason.
+QStringList ListRequests(Database& db, ChartType type, QString* error = nullptr);
 
 // Loads the stored request of that name into `request`: last name, the moment
 // fields (as numbers written back as text: "05" shows as "5"), KP number,
 // AM/PM, daylight, eminent, place, and the place data through LoadPlace; when
 // the place is no longer in the place master, the request's own place columns.
+// The time-zone offset is always the one stored with the request (the place's
+// offset only when the row has none), so a request loads with exactly the
+// offset and daylight flag it was stored with.
 // Prefers a row of chart type `type`, else takes the first row with that name;
 // the chart type options of `request` are left as they were. Returns false,
 // changing nothing, when no row has that name.
@@ -86,13 +110,16 @@ enum class StoreResult {
 QString StoreMessage(StoreResult result);
 
 // Stores the request once. A request with the same key already stored gives
-// Duplicate and changes nothing.
-StoreResult StoreRequest(Database& db, const ChartRequest& request);
+// Duplicate and changes nothing. On Failed, `error` (when given) receives the
+// failing statement's reason.
+StoreResult StoreRequest(Database& db, const ChartRequest& request, QString* error = nullptr);
 
 // Deletes every stored request with the request's key (the caller has asked
-// kMsgConfirmRemoval). Returns false on a database error; `removed`, when
-// given, receives the number of rows deleted.
-bool RemoveRequest(Database& db, const ChartRequest& request, int* removed = nullptr);
+// kMsgConfirmRemoval). Returns false on a database error, with its reason in
+// `error` when given; `removed`, when given, receives the number of rows
+// deleted.
+bool RemoveRequest(Database& db, const ChartRequest& request, int* removed = nullptr,
+                   QString* error = nullptr);
 
 // The KP number stored with the first KP horary request of that name, or 0.
 int StoredKpNumber(Database& db, const QString& name);

@@ -27,6 +27,18 @@ public:
     void ShowMainWindow() const {
         if (showMainWindow) showMainWindow();
     }
+
+    // Installed by the main window: refills its place list after the place
+    // master changed.
+    std::function<void()> placesChanged;
+    void PlacesChanged() const {
+        if (placesChanged) placesChanged();
+    }
+
+    // Installed by the main window: ends the program as its Exit command does
+    // (the login window's Cancel). Without one the event loop is asked to quit.
+    std::function<void()> endProgram;
+    void EndProgram() const;
 };
 
 }  // namespace orvik

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/summary.h"
+#include "ui/picture_layout.h"
 
 namespace orvik {
 
@@ -38,19 +39,11 @@ public:
     virtual QPointF markerSpot(int n) const;
 
     // The smallest size, in canvas pixels, planet names are drawn at while any
-    // arrangement of the cell lets them be that large: 7 pt on a 96 dpi
-    // screen at the canvas' own size, and larger as the picture grows.
-    static constexpr double kNameFloor = 7.0 * 96.0 / 72.0;
+    // arrangement of the cell lets them be that large (ui/picture_layout.h).
+    static constexpr double kNameFloor = kPictureNameFloor;
 
     // Where the texts of a cell go, in canvas coordinates.
-    struct CellLayout {
-        double scale = 1.0;               // of every text of the cell against its own size
-        double namePixels = 0.0;          // the planet names' font size as drawn (0: no planets)
-        int columns = 1;                  // planet names side by side in a row, at most
-        std::vector<QRectF> headingRows;  // the heading (with its glyph), line by line
-        std::vector<QRectF> names;        // each planet line (with its glyph), in order
-        bool headingBroken = false;       // the heading broken after its first word
-    };
+    using CellLayout = orvik::CellLayout;
     // The layout of cell n for the current model.
     const CellLayout& cellLayout(int n) const;
 

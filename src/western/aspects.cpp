@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/values.h"
+
 namespace orvik {
 namespace {
 
@@ -47,7 +49,7 @@ const AspectStyle& aspectStyle(AspectKind kind) {
 }
 
 int aspectSeparation(double a, double b) {
-    const double d = std::nearbyint(a - b);  // halves to even in the default rounding mode
+    const double d = RoundHalfEven(a - b);
     if (!std::isfinite(d)) return 0;
     double s = std::fmod(std::fabs(d), 360.0);
     if (s > 180.0) s = 360.0 - s;

@@ -90,6 +90,18 @@ std::pair<std::string, std::string> SignsRuledBy(const NameTables& tables, const
     return result;
 }
 
+int ExaltationSign(int planetId) {
+    // Sun Aries, Moon Taurus, Mars Capricorn, Mercury Virgo, Jupiter Cancer,
+    // Venus Pisces, Saturn Libra, Rahu Gemini, Ketu Sagittarius.
+    static constexpr int kExalted[10] = {0, 1, 2, 10, 6, 4, 12, 7, 3, 9};
+    return planetId >= planet::Sun && planetId <= planet::Ketu ? kExalted[planetId] : 0;
+}
+
+int DebilitationSign(int planetId) {
+    const int exalted = ExaltationSign(planetId);
+    return exalted == 0 ? 0 : Wrap12(exalted + 6);
+}
+
 int Wrap12(int n) {
     const int r = n % 12;
     return r == 0 ? 12 : r;

@@ -44,6 +44,11 @@ int SignLordId(int signId);
 // that name.
 std::string SignLordOf(const NameTables& tables, const std::string& sign);
 
+// Exaltation sign (SignId) of the planets Sun..Ketu (PlanetId 1..9); 0 for any
+// other point. The debilitation sign is the seventh from it.
+int ExaltationSign(int planetId);
+int DebilitationSign(int planetId);
+
 // The one or two signs a planet rules, earlier sign first, compared in upper
 // case; "norasi" where there is no such sign (the Sun and the Moon have one,
 // the nodes, the outer planets and unknown names none).

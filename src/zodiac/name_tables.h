@@ -1,6 +1,6 @@
 #pragma once
 // Names of planets, signs, stars, weekdays, tithis and yogas in the user
-// interface language, and the numbering shared by the whole program.
+// interface language, by the numbering of the engine (planet::).
 //
 // The strings are the program's own 8-bit texts, byte for byte: English as
 // stored (with the spellings "Tarus" and "Capricon") and Hindi in the glyph
@@ -11,25 +11,9 @@
 #include <array>
 #include <string>
 
-namespace orvik {
+#include "engine/chart_state.h"  // the PlanetId numbering, planet::
 
-// PlanetId: 1 Sun, 2 Moon, 3 Mars, 4 Mercury, 5 Jupiter, 6 Venus, 7 Saturn,
-// 8 Rahu, 9 Ketu, 10 Uranus, 11 Neptune, 12 Pluto; 28 the point Fortuna.
-namespace planet {
-inline constexpr int Sun = 1;
-inline constexpr int Moon = 2;
-inline constexpr int Mars = 3;
-inline constexpr int Mercury = 4;
-inline constexpr int Jupiter = 5;
-inline constexpr int Venus = 6;
-inline constexpr int Saturn = 7;
-inline constexpr int Rahu = 8;
-inline constexpr int Ketu = 9;
-inline constexpr int Uranus = 10;
-inline constexpr int Neptune = 11;
-inline constexpr int Pluto = 12;
-inline constexpr int Fortuna = 28;
-}  // namespace planet
+namespace orvik {
 
 inline constexpr const char* kEnglish = "english";
 inline constexpr const char* kHindi = "hindi";

@@ -5,12 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <vector>
 
 #include "store/database.h"
+#include "store/fault_files.h"
+#include "store/ordinary_user.h"
 #include "ui/app_state.h"
 #include "ui/main/main_window.h"
 #include "ui/scripted_dialogs.h"
@@ -129,6 +136,100 @@ TEST_F(StartupTest, MissingOrDamagedDatabaseEndsWithoutAWindow) {
     EXPECT_FALSE(QFile::exists(dir.filePath("missing.db")));  // never created
     StartedProgram good = StartOrvik(options);
     EXPECT_EQ(good.status, StartupStatus::Ready);
+}
+
+TEST_F(StartupTest, SecondCopyBringsTheFirstCopysWindowToTheFront) {
+    StartedProgram first = StartOrvik(options);
+    ASSERT_EQ(first.status, StartupStatus::Ready);
+    QWidget other;  // another window has the focus now
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
+    ASSERT_FALSE(first.window->isActiveWindow());
+
+    StartedProgram copy = StartOrvik(options);
+    EXPECT_EQ(copy.status, StartupStatus::AlreadyRunning);
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Orvik is already running......."});
+    EXPECT_TRUE(QTest::qWaitFor([&first] { return first.window->isActiveWindow(); }));
+}
+
+// Orvik holds the lock beside its database: orvik-chart cannot rewrite the
+// chart tables under its windows, and can once it has ended.
+TEST_F(StartupTest, TheDatabaseIsHeldAgainstOtherProgramsWhileOrvikRuns) {
+    const QStringList args = {"--name", "A",       "--date",    "1/1/2000", "--time",
+                              "1:00",   "--place", "Hyderabad", "--db",     dbPath};
+    StartedProgram program = StartOrvik(options);
+    ASSERT_EQ(program.status, StartupStatus::Ready);
+    QProcess tool;
+    tool.start(QStringLiteral(ORVIK_BIN_DIR "/orvik-chart"), args);
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(tool.readAllStandardError().contains("is in use by another program"));
+
+    program.window->Exit();
+    tool.start(QStringLiteral(ORVIK_BIN_DIR "/orvik-chart"), args);
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+}
+
+struct StartFault {
+    const char* what;
+    std::function<void(const QString& dbPath)> make;
+    std::vector<const char*> says;
+};
+
+// Each fault of the database file ends the start with one message naming the
+// file and the fault, before any window; the file is left as it was.
+TEST(StartupFaults, EachFaultOfTheDatabaseIsNamed) {
+    const StartFault faults[] = {
+        {"a page damaged in a database with many requests",
+         [](const QString& path) {
+             testing::AddRequests(path, 9673);
+             testing::DamagePage(path, testing::PragmaNumber(path, "page_count") / 2,
+                                 testing::PragmaNumber(path, "page_size"));
+         },
+         {"is damaged", "The charts stored in it are not lost", "needs repair"}},
+        {"read-only file",
+         [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); },
+         {"is read-only"}},
+        {"read-only folder",
+         [](const QString& path) {
+             QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
+         },
+         {"folder", "is read-only", "write-ahead log"}},
+    };
+    for (const StartFault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("data"));
+        const QString dbPath = dir.filePath("data/orvikdemo.db");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), dbPath));
+        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        testing::AsOrdinaryUser user(dir.path());
+        fault.make(dbPath);
+        QFile file(dbPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        ScriptedDialogs dialogs;
+        StartupOptions options;
+        options.databasePath = dbPath;
+        options.lockPath = dir.filePath("orvik.lock");
+        options.dialogs = &dialogs;
+        StartedProgram program = StartOrvik(options);
+        EXPECT_EQ(program.status, StartupStatus::DatabaseError);
+        EXPECT_EQ(program.window, nullptr);
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        const QString message = dialogs.Messages()[0];
+        EXPECT_TRUE(message.contains(dbPath)) << message.toStdString();
+        for (const char* words : fault.says)
+            EXPECT_TRUE(message.contains(QLatin1String(words))) << message.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        QFile::setPermissions(QFileInfo(dbPath).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 TEST(StartupProgram, MissingDatabaseGivesNonZeroExit) {

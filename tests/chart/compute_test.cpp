@@ -26,15 +26,6 @@ double Arc(double from, double to) {  // signed shortest arc
     return d;
 }
 
-TEST(NumberValue, TakesTheLeadingNumber) {
-    const struct {
-        const char* text;
-        double value;
-    } cases[] = {{"05", 5},      {"+5", 5},    {"12abc", 12}, {"abc", 0}, {"", 0},     {" 7", 7},
-                 {"-3.5", -3.5}, {"1e2", 100}, {"2e", 2},     {".", 0},   {"30:", 30}, {"1.5.2", 1.5}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumberValue(c.text), c.value) << '"' << c.text << '"';
-}
-
 TEST(ReadRequest, RefusesWhatCannotBeComputed) {
     const struct {
         const char* what;

@@ -7,7 +7,7 @@
 namespace orvik {
 namespace {
 
-constexpr DashaDate kBirth{15, 6, 1990};
+constexpr Date kBirth{15, 6, 1990};
 
 TEST(BirthDasha, LordAndBalanceFromTheMoon) {
     struct Case {

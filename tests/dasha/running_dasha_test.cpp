@@ -78,7 +78,7 @@ TEST(RunningDasha, NoneForABirthMoreThanACenturyBack) {
 
 TEST(DashaWindowLists, VidashaLinesFromBirthToTheLimit) {
     const NameTables en = MakeNameTables(kEnglish);
-    const DashaDate birth{1, 1, 2000};
+    const Date birth{1, 1, 2000};
     const auto lines = VidashaListLines(en, 0.0, birth);
     ASSERT_GT(lines.size(), 60u);
     EXPECT_EQ(lines[0], " Vimshottari Dasha ");
@@ -91,7 +91,7 @@ TEST(DashaWindowLists, VidashaLinesFromBirthToTheLimit) {
 TEST(DashaWindowLists, SubPeriodsOfAChosenLineIncludeThoseBeforeBirth) {
     const NameTables en = MakeNameTables(kEnglish);
     // Moon at 6 deg 40: the birth vidasha Ketu / Rahu began 0.58 years before.
-    const DashaDate birth{15, 6, 1990};
+    const Date birth{15, 6, 1990};
     const auto left = VidashaListLines(en, 20.0 / 3.0, birth);
     const auto right = SubPeriodListLines(en, 20.0 / 3.0, birth, left[2]);
     ASSERT_EQ(right.size(), 11u);

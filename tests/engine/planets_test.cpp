@@ -128,7 +128,7 @@ TEST(PlanetPositionsTest, RetrogradeFlags) {
 }
 
 TEST(PlanetPassTest, StoresBySecondSlotOnly) {
-    for (std::int16_t slot : {0, 1, 2}) {
+    for (std::int16_t slot : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}}) {
         PlanetState s = StateAt(kJ2000, Method::Vedic);
         s.secondSlot = slot;
         PlanetPass(s, true);

@@ -21,8 +21,8 @@
 //   Fortuna 12     Saturn
 #include <vector>
 
-#include "chart/chart_rows.h"
 #include "chart/current_chart.h"
+#include "store/chart_rows.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik::test {

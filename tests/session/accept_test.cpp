@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
 #include "chart/chart_fixture.h"
 #include "chart/chart_tables.h"
 #include "kp/significators.h"
+#include "session/chart_session.h"
+#include "store/fault_files.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
@@ -82,34 +88,114 @@ TEST_F(Accept, RefusalChangesNothing) {
     EXPECT_EQ(chart.year, 1975);
 }
 
-TEST_F(Accept, FailingSignificatorsLeaveThePreviousChartWhole) {
-    ASSERT_TRUE(AcceptChart(*db, names, testing::SampleRequest(), chart, {1, 1, 2024}).ok);
-    const auto houses = ReadHouseRows(*db);
-    const auto planets = ReadPlanetRows(*db);
-    const auto signify = ReadSignifyRows(*db);
-    {
-        QSqlQuery q(db->connection());
-        ASSERT_TRUE(
-            q.exec(QStringLiteral("create trigger nosig before insert on psignify "
-                                  "begin select raise(abort, 'psignify is read-only'); end")));
+// What the tables and the session hold of one chart.
+struct Snapshot {
+    std::vector<HouseRow> houses;
+    std::vector<PlanetRow> planets;
+    std::vector<SignifyRow> signify;
+    CurrentChart chart;
+    ChartRequest request;
+
+    static Snapshot Of(Database& db, const ChartSession& session) {
+        return {ReadHouseRows(db), ReadPlanetRows(db), ReadSignifyRows(db), session.chart,
+                session.CurrentRequest()};
     }
-    ChartRequest other = testing::SampleRequest();
-    other.year = "2001";
-    const AcceptResult r = AcceptChart(*db, names, other, chart, {1, 1, 2024});
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.refused);
-    EXPECT_FALSE(r.message.empty());
-    EXPECT_EQ(chart.year, 2001);  // the new chart is in memory ...
-    const auto housesAfter = ReadHouseRows(*db);
-    const auto planetsAfter = ReadPlanetRows(*db);
-    ASSERT_EQ(housesAfter.size(), houses.size());
-    ASSERT_EQ(planetsAfter.size(), planets.size());
-    for (std::size_t i = 0; i < houses.size(); ++i) EXPECT_EQ(housesAfter[i].hmin, houses[i].hmin);
-    for (std::size_t i = 0; i < planets.size(); ++i) {  // ... the tables still hold the first one
-        EXPECT_EQ(planetsAfter[i].pmin, planets[i].pmin);
-        EXPECT_EQ(planetsAfter[i].phouse, planets[i].phouse);
+};
+
+void ExpectSameChart(const Snapshot& a, const Snapshot& b) {
+    ASSERT_EQ(a.houses.size(), b.houses.size());
+    ASSERT_EQ(a.planets.size(), b.planets.size());
+    ASSERT_EQ(a.signify.size(), b.signify.size());
+    for (std::size_t i = 0; i < a.houses.size(); ++i) {
+        EXPECT_EQ(a.houses[i].hsign, b.houses[i].hsign);
+        EXPECT_EQ(a.houses[i].hmin, b.houses[i].hmin);
     }
-    EXPECT_EQ(ReadSignifyRows(*db).size(), signify.size());
+    for (std::size_t i = 0; i < a.planets.size(); ++i) {
+        EXPECT_EQ(a.planets[i].pmin, b.planets[i].pmin);
+        EXPECT_EQ(a.planets[i].phouse, b.planets[i].phouse);
+    }
+    for (std::size_t i = 0; i < a.signify.size(); ++i)
+        EXPECT_EQ(a.signify[i].pstarhouse, b.signify[i].pstarhouse);
+    EXPECT_EQ(a.chart.year, b.chart.year);
+    EXPECT_EQ(a.chart.lon, b.chart.lon);
+    EXPECT_EQ(a.chart.cusp, b.chart.cusp);
+    EXPECT_EQ(a.request.name, b.request.name);
+    EXPECT_EQ(a.request.year, b.request.year);
+}
+
+struct AcceptFault {
+    const char* what;
+    // Makes the fault on the open database file; undone when the value goes.
+    std::function<std::shared_ptr<void>(Database& db, const QString& path)> make;
+    const char* reason;  // the plain words of the message
+};
+
+// An Accept the database refuses leaves the previous chart current, whole
+// and together: the chart in memory, its request and the three tables. The
+// message says the new chart was not made and why.
+TEST(AcceptFaults, ARefusedWriteKeepsThePreviousChartTogether) {
+    const AcceptFault faults[] = {
+        {"another program holds the write lock",
+         [](Database&, const QString& path) {
+             auto other = std::make_shared<testing::OtherConnection>(path);
+             EXPECT_TRUE(other->Hold());
+             return other;
+         },
+         "the database is in use by another program (database is locked)"},
+        {"the significators cannot be written",
+         [](Database& db, const QString&) {
+             QSqlQuery q(db.connection());
+             EXPECT_TRUE(
+                 q.exec(QStringLiteral("create trigger nosig before insert on psignify "
+                                       "begin select raise(abort, 'psignify is read-only'); end")));
+             return std::shared_ptr<void>(nullptr, [&db](void*) {
+                 QSqlQuery(db.connection()).exec(QStringLiteral("drop trigger nosig"));
+             });
+         },
+         "the database refused the change (psignify is read-only)"},
+    };
+    for (const AcceptFault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("orvikdemo.db"));
+        testing::MakeDatabase(dir).reset();
+        ChartSession session;
+        QString error;
+        session.db = Database::Open(path, &error);
+        ASSERT_NE(session.db, nullptr) << error.toStdString();
+        session.today = [] { return QDate(2024, 1, 1); };
+        ChartRequest controls = testing::SampleRequest();  // the main window's controls
+        session.currentRequest = [&controls] { return controls; };
+
+        ASSERT_TRUE(session.Accept(controls).ok);
+        const Snapshot before = Snapshot::Of(*session.db, session);
+        ChartRequest next = testing::SampleRequest();
+        next.name = "Meena";
+        next.year = "2001";
+        controls = next;
+        {
+            std::shared_ptr<void> hold = fault.make(*session.db, path);
+            const AcceptResult r = session.Accept(next);
+            EXPECT_FALSE(r.ok);
+            EXPECT_FALSE(r.refused);
+            EXPECT_EQ(r.message, std::string("The new chart was not made: ") + fault.reason +
+                                     ". The previous chart is kept.");
+            EXPECT_TRUE(r.tableRows.planets.empty());
+            const Snapshot after = Snapshot::Of(*session.db, session);
+            ExpectSameChart(after, before);
+            EXPECT_EQ(after.request.name, "Ravi");  // not the name in the controls
+        }
+        // Once the fault is gone the same request goes through, whole.
+        const AcceptResult r = session.Accept(next);
+        ASSERT_TRUE(r.ok) << r.message;
+        const Snapshot now = Snapshot::Of(*session.db, session);
+        EXPECT_EQ(now.chart.year, 2001);
+        EXPECT_EQ(now.request.name, "Meena");
+        ASSERT_EQ(now.planets.size(), r.tableRows.planets.size());
+        for (std::size_t i = 0; i < now.planets.size(); ++i)
+            EXPECT_EQ(now.planets[i].pmin, r.tableRows.planets[i].pmin);
+        EXPECT_EQ(now.signify.size(), r.signifyRows.size());
+    }
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ TEST(Offsets, SplitIntoSignHoursMinutesAndZoneAndJoinBack) {
         EXPECT_EQ(JoinOffset(parts.signHours, parts.minutes), QLatin1String(c.joined));
     }
     EXPECT_EQ(JoinOffset(QStringLiteral("-3"), QStringLiteral("5")), QStringLiteral("-3:05"));
+    // A local mean time keeps its seconds with the minutes.
+    const OffsetParts lmt = SplitOffset(QStringLiteral("-4:56:02"));
+    EXPECT_EQ(lmt.signHours, QStringLiteral("-4"));
+    EXPECT_EQ(lmt.minutes, QStringLiteral("56:02"));
+    EXPECT_FLOAT_EQ(lmt.zone, -4.9338889f);
+    EXPECT_EQ(JoinOffset(lmt.signHours, lmt.minutes), QStringLiteral("-4:56:02"));
 }
 
 // Universal time as the chart computation takes it: local time minus the zone
@@ -228,13 +234,15 @@ TEST_F(StoreTest, TooLongToScrambleWritesNothing) {
 }
 
 TEST_F(StoreTest, RequestWhosePlaceLeftTheMasterLoadsItsOwnPlaceData) {
+    // Every place field differs from the others and from the request it is
+    // loaded over, so a column read into the wrong field shows.
     ChartRequest r = Request("Ravi");
     r.place = "Old Village";
     r.state = "";
     r.country = "India";
     r.longDeg = "77";
     r.longMin = "5";
-    r.ew = "E";
+    r.ew = "W";
     r.latDeg = "28";
     r.latMin = "40";
     r.ns = "N";
@@ -247,9 +255,48 @@ TEST_F(StoreTest, RequestWhosePlaceLeftTheMasterLoadsItsOwnPlaceData) {
     EXPECT_EQ(loaded.country, "India");
     EXPECT_EQ(loaded.state, "");
     EXPECT_EQ(loaded.longDeg, "77");
+    EXPECT_EQ(loaded.longMin, "5");
+    EXPECT_EQ(loaded.ew, "W");
+    EXPECT_EQ(loaded.latDeg, "28");
     EXPECT_EQ(loaded.latMin, "40");
+    EXPECT_EQ(loaded.ns, "N");
     EXPECT_EQ(loaded.gmtOffset, "+5:30");
     EXPECT_FLOAT_EQ(loaded.zone, 5.5f);
+}
+
+TEST_F(StoreTest, NumbersAreStoredAsTheChartReadsThem) {
+    // The chart reads "7.8e1" as 78; the stored request keeps the same number.
+    ChartRequest r = Request("Exponent");
+    r.place = "Nowhere Yet";
+    r.day = "1e1";
+    r.longDeg = "7.8e1";
+    r.latMin = " 4.5x";
+    ASSERT_EQ(StoreRequest(*db, r), StoreResult::Stored);
+
+    ChartRequest loaded;
+    ASSERT_TRUE(LoadRequest(*db, QStringLiteral("Exponent"), ChartType::Birth, loaded));
+    EXPECT_EQ(loaded.day, "10");
+    EXPECT_EQ(loaded.longDeg, "78");
+    EXPECT_EQ(loaded.latMin, "4.5");
+}
+
+TEST_F(StoreTest, RequestLoadsWithTheOffsetItWasStoredWith) {
+    // London on 1 January 1970 kept +1:00 as standard time: stored as "-1:00"
+    // (west of Greenwich), while the place master gives today's "+0:00".
+    ChartRequest r = Request("Bea");
+    ASSERT_TRUE(LoadPlace(*db, QStringLiteral("London"), r));
+    r.place = "London";
+    r.gmtOffset = "-1:00";
+    r.zone = -1.0f;
+    r.daylight = false;
+    ASSERT_EQ(StoreRequest(*db, r), StoreResult::Stored);
+
+    ChartRequest loaded = Request("other");
+    ASSERT_TRUE(LoadRequest(*db, QStringLiteral("Bea"), ChartType::Birth, loaded));
+    EXPECT_EQ(loaded.country, "United Kingdom");  // the place's data from the master
+    EXPECT_EQ(loaded.gmtOffset, "-1:00");         // the offset as stored
+    EXPECT_FLOAT_EQ(loaded.zone, -1.0f);
+    EXPECT_FALSE(loaded.daylight);
 }
 
 TEST_F(StoreTest, LoadingClearsFlagsAndPrefersTheListedChartType) {

@@ -137,7 +137,10 @@ std::vector<Request> MixedRequests(int count) {
             .Text("ampm", pick(0, 1) ? QStringLiteral("PM") : QStringLiteral("AM"))
             .Flag("daylight", pick(0, 3) == 0);
         if (pick(0, 1)) {
+            // A place of the master takes the zone at the date unless the
+            // line says whether daylight time was in force.
             b.Text("place", places[pick(0, static_cast<int>(places.size()) - 1)]);
+            if (pick(0, 3) == 0) b.Flag("no-daylight", true);
         } else {
             const int offset = pick(-12 * 60, 13 * 60);
             b.Text("offset", QStringLiteral("%1%2:%3")

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -19,11 +20,11 @@
 #include "store/database.h"
 #include "store/requests.h"
 #include "vedic/ashtakavarga.h"
+#include "vedic/ashtakoota.h"
+#include "vedic/match.h"
 #include "vedic/vargas.h"
 #include "western/aspects.h"
 #include "western/directions.h"
-#include "vedic/ashtakoota.h"
-#include "vedic/match.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
@@ -58,28 +59,32 @@ const QStringList kNewYork = {"--name",  "Asha",        "--date",   "4/7/1990", 
                               "+5:00",   "--longitude", "73:58W",   "--latitude", "40:45N",
                               "--today", "2024-03-01",  "--method", "western"};
 
+// Built whole rather than assigned field by field: GCC 12 misreads the
+// inlined assignment of short literals as an overlapping copy (-Wrestrict).
 ChartRequest NewYorkRequest() {
-    ChartRequest r;
-    r.name = "Asha";
-    r.day = "4";
-    r.month = "7";
-    r.year = "1990";
-    r.hour = "9";
-    r.minute = "5";
-    r.am = false;
-    r.pm = true;
-    r.daylight = true;
-    r.longDeg = "73";
-    r.longMin = "58";
-    r.ew = "W";
-    r.latDeg = "40";
-    r.latMin = "45";
-    r.ns = "N";
-    r.gmtOffset = "+5:00";
-    r.zone = 5.0f;
-    r.optKP = false;
-    r.optWestern = true;
-    return r;
+    return ChartRequest{.name = "Asha",
+                        .lastName = "",
+                        .day = "4",
+                        .month = "7",
+                        .year = "1990",
+                        .hour = "9",
+                        .minute = "5",
+                        .am = false,
+                        .pm = true,
+                        .daylight = true,
+                        .place = "",
+                        .state = "",
+                        .country = "",
+                        .longDeg = "73",
+                        .longMin = "58",
+                        .ew = "W",
+                        .latDeg = "40",
+                        .latMin = "45",
+                        .ns = "N",
+                        .gmtOffset = "+5:00",
+                        .zone = 5.0f,
+                        .optKP = false,
+                        .optWestern = true};
 }
 
 TEST(OrvikChart, PrintsThePipelineResultSoItReadsBackExactly) {
@@ -266,6 +271,99 @@ TEST(OrvikChart, WritesTheTablesOfAGivenDatabaseFile) {
     EXPECT_EQ(ReadSignifyRows(*db).size(), 9u);
 }
 
+QByteArray FileContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A --db file another program holds (its lock beside the file) is refused
+// untouched with exit status 1; free again, it is written. The extreme
+// offsets are accepted.
+TEST(OrvikChart, RefusesADatabaseFileInUse) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("charts.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), path));
+    const QStringList args = {"--name", "A",           "--date",  "1/1/2000",   "--time", "1:00", "--offset",
+                              "-14:00", "--longitude", "160:00W", "--latitude", "10:00N", "--db", path};
+    {
+        QLockFile lock(path + ".lock");
+        ASSERT_TRUE(lock.tryLock(0));
+        const QByteArray before = FileContent(path);
+        const Output o = RunTool(args);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_TRUE(o.out.isEmpty());
+        EXPECT_TRUE(o.err.contains("is in use by another program")) << o.err.toStdString();
+        EXPECT_TRUE(o.err.contains(path.toUtf8())) << o.err.toStdString();
+        EXPECT_EQ(FileContent(path), before);
+    }
+    const Output o = RunTool(args);
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    EXPECT_EQ(Parse(o)["chart"].toObject()["zone"].toDouble(), -14.0);
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+    QStringList east = args;
+    east[east.indexOf("-14:00")] = "+14:00";
+    EXPECT_EQ(RunTool(east).status, 0);
+}
+
+// Two runs at once on one --db file: each prints the rows of its own request
+// (those of the same request on a private copy), or is refused as the file
+// is in use; never a mix.
+TEST(OrvikChart, TwoRunsOnOneFileEachPrintTheirOwnRows) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("charts.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), path));
+    const QStringList requests[2] = {
+        {"--name", "First", "--date", "1/1/1950", "--time", "6:15", "--place", "Hyderabad", "--today",
+         "2024-01-01"},
+        {"--name", "Second", "--date", "9/9/1999", "--time", "11:45", "--ampm", "PM", "--place", "Chennai",
+         "--today", "2024-01-01"},
+    };
+    QJsonObject expected[2];
+    for (int k = 0; k < 2; ++k) {
+        const Output o = RunTool(requests[k]);
+        ASSERT_EQ(o.status, 0) << o.err.toStdString();
+        expected[k] = Parse(o);
+    }
+    int printed = 0;
+    for (int round = 0; round < 6; ++round) {
+        QProcess runs[2];
+        for (int k = 0; k < 2; ++k)
+            runs[k].start(QStringLiteral(ORVIK_BIN_DIR "/orvik-chart"),
+                          requests[k] + QStringList{"--db", path});
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_TRUE(runs[k].waitForFinished(30000));
+            const Output o{runs[k].exitCode(), runs[k].readAllStandardOutput(),
+                           runs[k].readAllStandardError()};
+            if (o.status == 1) {
+                EXPECT_TRUE(o.err.contains("is in use by another program")) << o.err.toStdString();
+                continue;
+            }
+            ASSERT_EQ(o.status, 0) << o.err.toStdString();
+            const QJsonObject json = Parse(o);
+            for (const char* table : {"house", "planet", "psignify"})
+                EXPECT_EQ(json[table], expected[k][table]) << table;
+            ++printed;
+        }
+    }
+    EXPECT_GT(printed, 0);
+    // The file holds whole rows of one of the two requests.
+    QString error;
+    auto db = Database::Open(path, &error);
+    ASSERT_NE(db, nullptr) << error.toStdString();
+    const std::vector<PlanetRow> planets = ReadPlanetRows(*db);
+    ASSERT_EQ(planets.size(), 13u);
+    const QJsonArray first = expected[0]["planet"].toArray(), second = expected[1]["planet"].toArray();
+    const auto matches = [&planets](const QJsonArray& rows) {
+        for (std::size_t i = 0; i < planets.size(); ++i)
+            if (rows[static_cast<int>(i)].toObject()["pmin"].toDouble() != planets[i].pmin ||
+                rows[static_cast<int>(i)].toObject()["psign"].toString().toStdString() != planets[i].psign)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(matches(first) || matches(second));
+}
+
 TEST(OrvikChart, HelpAndBadOptions) {
     const Output help = RunTool({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -296,6 +394,12 @@ TEST(OrvikChart, HelpAndBadOptions) {
         {{"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--offset", "+5:30", "--longitude", "78:29N",
           "--latitude", "17:23N"},
          "longitude"},
+        {{"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--offset", "+14:01", "--longitude",
+          "78:29E", "--latitude", "17:23N"},
+         "within -14:00 .. +14:00"},
+        {{"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--offset", "-99:59", "--longitude",
+          "78:29W", "--latitude", "17:23N"},
+         "within -14:00 .. +14:00"},
         {{"--name", "A", "--date", "1/1/2000", "--time", "1:00", "--place", "Zzyzx Nowhere"},
          "Zzyzx Nowhere"},
         {{"--name", "Name / Question", "--date", "1/1/2000", "--time", "1:00", "--place", "Hyderabad"},

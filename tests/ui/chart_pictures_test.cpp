@@ -23,7 +23,7 @@ constexpr double kPi = 3.1415926535898;
 QPointF Centroid(const QPolygonF& polygon) {
     QPointF sum;
     for (const auto& p : polygon) sum += p;
-    return sum / polygon.size();
+    return sum / static_cast<double>(polygon.size());
 }
 
 // Angle of a canvas point about the canvas centre, counter-clockwise from

@@ -22,16 +22,17 @@ namespace {
 // Runs `answer` on the modal box once it is up; a box the answer left open
 // is closed so a failing test cannot hang.
 void WhenModal(std::function<void(QWidget*)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            answer(w);
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
-        } else {
-            QTimer::singleShot(10, *poll);
-        }
-    };
-    QTimer::singleShot(0, *poll);
+    auto* poll = new QTimer(QApplication::instance());  // goes once it has answered
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        answer(w);
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    });
+    poll->start();
 }
 
 TEST(QtDialogs, MessageShowsTextAndTitleWithOneOkButton) {

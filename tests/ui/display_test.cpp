@@ -26,7 +26,7 @@ QList<QGlyphRun> shape(const QString& text, const QFont& font) {
 
 int glyphCount(const QString& text, const QFont& font) {
     int n = 0;
-    for (const QGlyphRun& run : shape(text, font)) n += run.glyphIndexes().size();
+    for (const QGlyphRun& run : shape(text, font)) n += static_cast<int>(run.glyphIndexes().size());
     return n;
 }
 

@@ -221,20 +221,6 @@ QFont Bold(QFont font) {
 // ---------------------------------------------------------------------------
 // Exaltation marks and the planet row layout
 
-int ExaltationSign(int planetId) {
-    // Sun Aries, Moon Taurus, Mars Capricorn, Mercury Virgo, Jupiter Cancer,
-    // Venus Pisces, Saturn Libra, Rahu Gemini, Ketu Sagittarius.
-    static constexpr int kExalted[10] = {0, 1, 2, 10, 6, 4, 12, 7, 3, 9};
-    return planetId >= 1 && planetId <= 9 ? kExalted[planetId] : 0;
-}
-
-int DebilitationSign(int planetId) {
-    const int exalted = ExaltationSign(planetId);
-    if (exalted == 0) return 0;
-    const int seventh = exalted + 6;
-    return seventh > 12 ? seventh - 12 : seventh;
-}
-
 std::string ExaltationMark(int planetId, int signId) {
     if (signId == 0) return {};
     if (signId == ExaltationSign(planetId)) return "^";
@@ -273,8 +259,14 @@ FrmChart::FrmChart(AppState& state, QWidget* parent)
     std::vector<HouseRow> houses;
     std::vector<PlanetRow> planets;
     if (state_.db) {
-        houses = ReadHouseRows(*state_.db);
-        planets = ReadPlanetRows(*state_.db);
+        std::string error;
+        houses = ReadHouseRows(*state_.db, &error);
+        if (error.empty()) planets = ReadPlanetRows(*state_.db, &error);
+        if (!error.empty()) {
+            houses.clear();
+            state_.Ask().Message(
+                this, QStringLiteral("The chart could not be read: %1.").arg(QString::fromStdString(error)));
+        }
     }
     FillHouses(houses);
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_rows.h"
 #include "store/chart_request.h"
+#include "store/chart_rows.h"
 #include "ui/window_registry.h"
 
 class QAction;
@@ -31,13 +31,8 @@ class AppState;
 class NorthChart;
 class SouthChart;
 
-// Exaltation sign (SignId) of the planets Sun..Ketu (PlanetId 1..9); 0 for any
-// other point. The debilitation sign is the seventh from it.
-int ExaltationSign(int planetId);
-int DebilitationSign(int planetId);
-
 // The mark of the Exalt column: "^" in the exaltation sign, "v" in the
-// debilitation sign, else empty. Only Sun..Ketu carry marks.
+// debilitation sign (zodiac/lookups.h), else empty. Only Sun..Ketu carry marks.
 std::string ExaltationMark(int planetId, int signId);
 
 // Grid row (1-based, row 0 being the titles) of the i-th planet row

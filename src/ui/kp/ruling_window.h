@@ -45,7 +45,8 @@ public:
 
     // Menu "Now" and the button "&Refresh": reads the clock (state.now, else
     // the system clock) and shows the ruling planets of that moment at the
-    // place, zone and daylight flag of the chart's request.
+    // place of the chart's request, with the zone and daylight flag in force
+    // then where the place has a zone id, else the request's own.
     void ShowNow();
 
     void Print();

@@ -15,6 +15,7 @@
 #include "kp/significators.h"
 #include "ui/app_state.h"
 #include "ui/colours.h"
+#include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/printing.h"
 
@@ -222,7 +223,12 @@ void FrmSignify::FillPlanetGrid() {
     }
 
     std::vector<SignifyRow> rows;
-    if (state_.db) rows = ReadSignifyRows(*state_.db);
+    std::string error;
+    if (state_.db) rows = ReadSignifyRows(*state_.db, &error);
+    if (!error.empty())
+        state_.Ask().Message(
+            this,
+            QStringLiteral("The significators could not be read: %1.").arg(QString::fromStdString(error)));
     planetNames_.clear();
     QFont boldCell = fgd1_->font();
     boldCell.setBold(true);

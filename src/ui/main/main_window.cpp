@@ -34,6 +34,7 @@
 #include "ui/display.h"
 #include "ui/main/about_window.h"
 #include "ui/main/help_window.h"
+#include "ui/main/zone_line.h"
 #include "ui/printing.h"
 #include "zodiac/name_tables.h"
 
@@ -90,18 +91,27 @@ FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(paren
     BuildControls();
     BuildMenus();
     Connect();
+    zoneLine_ = new ZoneLine(
+        state_,
+        {cmbPlace_, cmbDay_, cmbMon_, cmbYear_, cmbHour_, cmbMin_, optAM_, optPM_, text2_, text3_,
+         chkDaylight_},
+        [this] { return RequestFromControls(); }, this);
     state_.showMainWindow = [this] {
         show();
         raise();
         activateWindow();
     };
     state_.currentRequest = [this] { return RequestFromControls(); };
+    state_.placesChanged = [this] { RefillPlaces(); };
+    state_.endProgram = [this] { Exit(); };
     RunLoadingSteps();
 }
 
 FrmDataSheet::~FrmDataSheet() {
     state_.showMainWindow = nullptr;
     state_.currentRequest = nullptr;
+    state_.placesChanged = nullptr;
+    state_.endProgram = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -119,8 +129,22 @@ void FrmDataSheet::BuildControls() {
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
     columns->addLayout(left, 0);
+    left->addWidget(BuildNameFrame(central));
+    left->addWidget(BuildDateFrame(central));
+    left->addWidget(BuildPlaceFrame(central));
+    left->addLayout(BuildOptionFrames(central));
+    left->addLayout(BuildButtons(central));
+    left->addStretch(1);
 
-    auto* nameFrame = new QGroupBox("Name", central);
+    // Right: the chart summary.
+    columns->addLayout(BuildSummary(central), 1);
+
+    resize(1120, 740);
+}
+
+// Name, last name and the Eminent mark.
+QWidget* FrmDataSheet::BuildNameFrame(QWidget* parent) {
+    auto* nameFrame = new QGroupBox("Name", parent);
     nameFrame->setObjectName("fraName");
     auto* nameGrid = new QGridLayout(nameFrame);
     cmbFname_ = MakeCombo(nameFrame, "cmbFname");
@@ -140,9 +164,12 @@ void FrmDataSheet::BuildControls() {
     nameGrid->addWidget(txtLast_, 1, 1);
     nameGrid->addWidget(optEminent_, 1, 2);
     nameGrid->setColumnStretch(1, 1);
-    left->addWidget(nameFrame);
+    return nameFrame;
+}
 
-    auto* dateFrame = new QGroupBox("Date && Time", central);
+// The moment: day, month, year, hour, minute, AM/PM, the zone and daylight.
+QWidget* FrmDataSheet::BuildDateFrame(QWidget* parent) {
+    auto* dateFrame = new QGroupBox("Date && Time", parent);
     dateFrame->setObjectName("fraDateTime");
     auto* dateGrid = new QGridLayout(dateFrame);
     cmbDay_ = MakeCombo(dateFrame, "cmbDay");
@@ -190,9 +217,12 @@ void FrmDataSheet::BuildControls() {
     text2_->setFixedWidth(48);
     text3_->setFixedWidth(36);
     dateGrid->addLayout(zoneRow, 4, 0, 1, 3);
-    left->addWidget(dateFrame);
+    return dateFrame;
+}
 
-    auto* placeFrame = new QGroupBox("Place", central);
+// The place, its state and country and its coordinates.
+QWidget* FrmDataSheet::BuildPlaceFrame(QWidget* parent) {
+    auto* placeFrame = new QGroupBox("Place", parent);
     placeFrame->setObjectName("fraPlace");
     auto* placeGrid = new QGridLayout(placeFrame);
     cmbPlace_ = MakeCombo(placeFrame, "cmbPlace");
@@ -238,10 +268,13 @@ void FrmDataSheet::BuildControls() {
     placeGrid->setColumnStretch(1, 1);
     placeGrid->setColumnStretch(2, 1);
     placeGrid->setColumnStretch(3, 1);
-    left->addWidget(placeFrame);
+    return placeFrame;
+}
 
+// Type of chart and method of prediction, side by side.
+QLayout* FrmDataSheet::BuildOptionFrames(QWidget* parent) {
     auto* optionsRow = new QHBoxLayout;
-    auto* typeFrame = new QGroupBox("Type of Chart", central);
+    auto* typeFrame = new QGroupBox("Type of Chart", parent);
     typeFrame->setObjectName("fraChartType");
     auto* typeBox = new QVBoxLayout(typeFrame);
     optBirth_ = MakeOption("optBirth", "Birth Chart", typeFrame);
@@ -250,7 +283,7 @@ void FrmDataSheet::BuildControls() {
     typeBox->addWidget(optBirth_);
     typeBox->addWidget(optHorary_);
     typeBox->addWidget(optKPhorary_);
-    auto* methodFrame = new QGroupBox("Method of Prediction", central);
+    auto* methodFrame = new QGroupBox("Method of Prediction", parent);
     methodFrame->setObjectName("fraMethod");
     auto* methodBox = new QGridLayout(methodFrame);
     optVedic_ = MakeOption("optVedic", "Vedic", methodFrame);
@@ -263,15 +296,18 @@ void FrmDataSheet::BuildControls() {
     methodBox->addWidget(optRamana_, 1, 1);
     optionsRow->addWidget(typeFrame);
     optionsRow->addWidget(methodFrame);
-    left->addLayout(optionsRow);
+    return optionsRow;
+}
 
+// Accept, Modify Chart and Save.
+QLayout* FrmDataSheet::BuildButtons(QWidget* parent) {
     auto* buttons = new QHBoxLayout;
-    cmdAccept_ = new QPushButton("&Accept", central);
+    cmdAccept_ = new QPushButton("&Accept", parent);
     cmdAccept_->setObjectName("cmdAccept");
     cmdAccept_->setDefault(true);
-    cmdEdit_ = new QPushButton("&Modify Chart", central);
+    cmdEdit_ = new QPushButton("&Modify Chart", parent);
     cmdEdit_->setObjectName("cmdEdit");
-    cmdSave_ = new QPushButton("&Save", central);
+    cmdSave_ = new QPushButton("&Save", parent);
     cmdSave_->setObjectName("cmdSave");
     const QString buttonStyle =
         QStringLiteral(
@@ -284,26 +320,27 @@ void FrmDataSheet::BuildControls() {
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
-    left->addLayout(buttons);
-    left->addStretch(1);
+    return buttons;
+}
 
-    // Right: the chart summary.
+// The chart pictures in one place (one shown at a time), the aspect legend
+// and the two dasha lists.
+QLayout* FrmDataSheet::BuildSummary(QWidget* parent) {
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    columns->addLayout(right, 1);
     auto* pictures = new QGridLayout;
-    picNorth_ = new NorthChart(central);
+    picNorth_ = new NorthChart(parent);
     picNorth_->setObjectName("picNorth");
-    picSouth_ = new SouthChart(central);
+    picSouth_ = new SouthChart(parent);
     picSouth_->setObjectName("picSouth");
-    picWest_ = new WesternWheel(central);
+    picWest_ = new WesternWheel(parent);
     picWest_->setObjectName("picWest");
     for (QWidget* p : std::initializer_list<QWidget*>{picNorth_, picSouth_, picWest_}) {
         p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         pictures->addWidget(p, 0, 0);
     }
     right->addLayout(pictures, 1);
-    label27_ = new QLabel(central);
+    label27_ = new QLabel(parent);
     label27_->setObjectName("Label27");
     label27_->setWordWrap(true);
     {
@@ -312,14 +349,14 @@ void FrmDataSheet::BuildControls() {
         label27_->setPalette(pal);
     }
     right->addWidget(label27_);
-    list1_ = new QListWidget(central);
+    list1_ = new QListWidget(parent);
     list1_->setObjectName("List1");
     {
         QPalette pal = list1_->palette();
         pal.setColor(QPalette::Text, Qt::red);
         list1_->setPalette(pal);
     }
-    list2_ = new QListWidget(central);
+    list2_ = new QListWidget(parent);
     list2_->setObjectName("List2");
     // The upper list holds the title and the running line; the lower one the
     // nine sub-periods under their title.
@@ -328,8 +365,7 @@ void FrmDataSheet::BuildControls() {
     list2_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     right->addWidget(list1_);
     right->addWidget(list2_);
-
-    resize(1120, 740);
+    return right;
 }
 
 void FrmDataSheet::BuildMenus() {
@@ -348,83 +384,90 @@ void FrmDataSheet::BuildMenus() {
         return menu;
     };
 
-    QMenu* master = addMenu("mnuMaster", "Master");
-    addCommand(master, "mnuPlace", "Place");
+    QMenu* master = addMenu(command::Master, "Master");
+    addCommand(master, command::Place, "Place");
     master->addSeparator();
-    addCommand(master, "mnuRemove", "Remove");
-    addCommand(bar, "mnuChart", "&Chart");
-    QMenu* style = addMenu("mnuStyle", "St&yle");
-    for (QAction* a : {addCommand(style, "mnuNorth", "&North "), addCommand(style, "mnuSouth", "&South"),
-                       addCommand(style, "mnuWest", "&Western")})
+    addCommand(master, command::Remove, "Remove");
+    addCommand(bar, command::Chart, "&Chart");
+    QMenu* style = addMenu(command::Style, "St&yle");
+    for (QAction* a :
+         {addCommand(style, command::North, "&North "), addCommand(style, command::South, "&South"),
+          addCommand(style, command::West, "&Western")})
         a->setCheckable(true);
-    QMenu* language = addMenu("mnuLanguage", "&Language");
-    addCommand(language, "mnuEnglish", "&English");
-    addCommand(language, "mnuHindi", "&Hindi");
-    addCommand(bar, "mnuDasha", "&Dasha");
-    addCommand(bar, "mnuSignificators", "Sig&nificators");
-    addCommand(bar, "mnuemphimeris", "E&phimeris");
-    addCommand(bar, "mnuRuling", "&Ruling");
-    mnuCharecteristics_ = addMenu("mnuCharecteristics", "Charec&teristics");
-    addCommand(mnuCharecteristics_, "mnuSun", "Sun && Moon");
-    addCommand(mnuCharecteristics_, "mnuJupiter", "&Jupiter");
-    addCommand(mnuCharecteristics_, "mnuvenus", "Ve&nus");
-    addCommand(mnuCharecteristics_, "mnusaturn", "Sa&turn");
-    addCommand(mnuCharecteristics_, "mnuAscendent", "As&cendent");
-    addCommand(bar, "mnuashtaka", "Ashta&kavarga");
-    addCommand(bar, "mnuMatch", "Matc&h");
-    addCommand(bar, "mnuNotes", "N&otes");
-    addCommand(bar, "mnuHelp", "Help");
-    addCommand(bar, "mnuAspects", "Asp&ects");
-    addCommand(bar, "mnuDirections", "D&irections");
-    addCommand(bar, "mnuKnowhow", "Kno&whow");
-    addCommand(bar, "mnuPrint", "Print");
-    addCommand(bar, "mnuAbout", "A&bout");
-    addCommand(bar, "mnuPassword", "PassWord");
-    addCommand(bar, "mnuExit", "E&xit");
+    QMenu* language = addMenu(command::Language, "&Language");
+    addCommand(language, command::English, "&English");
+    addCommand(language, command::Hindi, "&Hindi");
+    addCommand(bar, command::Dasha, "&Dasha");
+    addCommand(bar, command::Significators, "Sig&nificators");
+    addCommand(bar, command::Ephemeris, "E&phimeris");
+    addCommand(bar, command::Ruling, "&Ruling");
+    mnuCharecteristics_ = addMenu(command::Characteristics, "Charec&teristics");
+    addCommand(mnuCharecteristics_, command::SunMoon, "Sun && Moon");
+    addCommand(mnuCharecteristics_, command::Jupiter, "&Jupiter");
+    addCommand(mnuCharecteristics_, command::Venus, "Ve&nus");
+    addCommand(mnuCharecteristics_, command::Saturn, "Sa&turn");
+    addCommand(mnuCharecteristics_, command::Ascendant, "As&cendent");
+    addCommand(bar, command::Ashtaka, "Ashta&kavarga");
+    addCommand(bar, command::Match, "Matc&h");
+    addCommand(bar, command::Notes, "N&otes");
+    addCommand(bar, command::Help, "Help");
+    addCommand(bar, command::Aspects, "Asp&ects");
+    addCommand(bar, command::Directions, "D&irections");
+    addCommand(bar, command::Knowhow, "Kno&whow");
+    addCommand(bar, command::Print, "Print");
+    addCommand(bar, command::About, "A&bout");
+    addCommand(bar, command::Password, "PassWord");
+    addCommand(bar, command::Exit, "E&xit");
 }
 
 QAction* FrmDataSheet::command(const QString& objectName) const { return findChild<QAction*>(objectName); }
 
+QAction* FrmDataSheet::RequireCommand(const char* name) const {
+    QAction* action = command(QLatin1String(name));
+    if (action == nullptr) qCritical("The main window has no command named \"%s\".", name);
+    return action;
+}
+
 void FrmDataSheet::SetEnabled(const char* name, bool on) {
-    if (QAction* a = command(QLatin1String(name))) a->setEnabled(on);
+    if (QAction* a = RequireCommand(name)) a->setEnabled(on);
 }
 
 void FrmDataSheet::Connect() {
     auto on = [this](const char* name, auto slot) {
-        if (QAction* a = command(QLatin1String(name))) connect(a, &QAction::triggered, this, slot);
+        if (QAction* a = RequireCommand(name)) connect(a, &QAction::triggered, this, slot);
     };
-    on("mnuPlace", [this] { OpenNamedWindow(window::Place); });
-    on("mnuRemove", [this] { RemoveCurrent(); });
-    on("mnuChart", [this] { OpenNamedWindow(window::Chart); });
-    on("mnuNorth", [this] { ApplyStyle(Style::North); });
-    on("mnuSouth", [this] { ApplyStyle(Style::South); });
-    on("mnuWest", [this] { ApplyStyle(Style::Western); });
-    on("mnuEnglish", [this] { SetLanguage(kEnglish); });
-    on("mnuHindi", [this] { SetLanguage(kHindi); });
-    on("mnuDasha", [this] { OpenNamedWindow(window::Dasha); });
-    on("mnuSignificators", [this] { OpenNamedWindow(window::Signify); });
-    on("mnuemphimeris", [this] { OpenNamedWindow(window::Ephemeris); });
-    on("mnuRuling", [this] { OpenNamedWindow(window::Ruling); });
-    on("mnuSun", [this] { OpenNamedWindow(window::SunSign); });
-    on("mnuJupiter", [this] { OpenReading("Jupiter.txt", planet::Jupiter); });
-    on("mnuvenus", [this] { OpenReading("Venus.txt", planet::Venus); });
-    on("mnusaturn", [this] { OpenReading("Saturn.txt", planet::Saturn); });
-    on("mnuAscendent", [this] { OpenReading("Ascendent.txt", 0); });
-    on("mnuashtaka", [this] { OpenNamedWindow(window::Ashtaka); });
-    on("mnuMatch", [this] { OpenNamedWindow(window::Match); });
-    on("mnuNotes", [this] { OpenNamedWindow(window::Notes); });
-    on("mnuHelp", [this] { HelpWindow::Open(this); });
-    on("mnuAspects", [this] { OpenNamedWindow(window::Aspects); });
-    on("mnuDirections", [this] { OpenNamedWindow(window::Directions); });
-    on("mnuKnowhow", [this] { OpenNamedWindow(window::Knowhow); });
-    on("mnuPrint", [this] { PrintWindow(); });
-    on("mnuAbout", [this] {
+    on(command::Place, [this] { OpenNamedWindow(window::Place); });
+    on(command::Remove, [this] { RemoveCurrent(); });
+    on(command::Chart, [this] { OpenNamedWindow(window::Chart); });
+    on(command::North, [this] { ApplyStyle(Style::North); });
+    on(command::South, [this] { ApplyStyle(Style::South); });
+    on(command::West, [this] { ApplyStyle(Style::Western); });
+    on(command::English, [this] { SetLanguage(kEnglish); });
+    on(command::Hindi, [this] { SetLanguage(kHindi); });
+    on(command::Dasha, [this] { OpenNamedWindow(window::Dasha); });
+    on(command::Significators, [this] { OpenNamedWindow(window::Signify); });
+    on(command::Ephemeris, [this] { OpenNamedWindow(window::Ephemeris); });
+    on(command::Ruling, [this] { OpenNamedWindow(window::Ruling); });
+    on(command::SunMoon, [this] { OpenNamedWindow(window::SunSign); });
+    on(command::Jupiter, [this] { OpenReading("Jupiter.txt", planet::Jupiter); });
+    on(command::Venus, [this] { OpenReading("Venus.txt", planet::Venus); });
+    on(command::Saturn, [this] { OpenReading("Saturn.txt", planet::Saturn); });
+    on(command::Ascendant, [this] { OpenReading("Ascendent.txt", 0); });
+    on(command::Ashtaka, [this] { OpenNamedWindow(window::Ashtaka); });
+    on(command::Match, [this] { OpenNamedWindow(window::Match); });
+    on(command::Notes, [this] { OpenNamedWindow(window::Notes); });
+    on(command::Help, [this] { HelpWindow::Open(this); });
+    on(command::Aspects, [this] { OpenNamedWindow(window::Aspects); });
+    on(command::Directions, [this] { OpenNamedWindow(window::Directions); });
+    on(command::Knowhow, [this] { OpenNamedWindow(window::Knowhow); });
+    on(command::Print, [this] { PrintWindow(); });
+    on(command::About, [this] {
         auto* about = new FrmAbout(this);
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();
     });
-    on("mnuPassword", [this] { PassWord(); });
-    on("mnuExit", [this] { Exit(); });
+    on(command::Password, [this] { PassWord(); });
+    on(command::Exit, [this] { Exit(); });
 
     connect(cmdAccept_, &QPushButton::clicked, this, [this] { Accept(); });
     connect(cmdSave_, &QPushButton::clicked, this, [this] { Save(); });
@@ -449,18 +492,18 @@ void FrmDataSheet::Connect() {
     });
     connect(optKP_, &QRadioButton::toggled, this, [this](bool checked) {
         if (!checked) return;
-        SetEnabled("mnuashtaka", false);
-        SetEnabled("mnuRuling", true);
+        SetEnabled(command::Ashtaka, false);
+        SetEnabled(command::Ruling, true);
     });
     connect(picNorth_, &ChartPictureWidget::clicked, this, [this] {
-        if (command("mnuChart")->isEnabled()) OpenNamedWindow(window::Chart);
+        if (command(command::Chart)->isEnabled()) OpenNamedWindow(window::Chart);
     });
     connect(picSouth_, &ChartPictureWidget::clicked, this, [this] {
-        if (command("mnuChart")->isEnabled()) OpenNamedWindow(window::Chart);
+        if (command(command::Chart)->isEnabled()) OpenNamedWindow(window::Chart);
     });
     for (QListWidget* list : {list1_, list2_}) {
         connect(list, &QListWidget::itemDoubleClicked, this, [this] {
-            if (command("mnuDasha")->isEnabled()) OpenNamedWindow(window::Dasha);
+            if (command(command::Dasha)->isEnabled()) OpenNamedWindow(window::Dasha);
         });
     }
 }
@@ -485,8 +528,8 @@ void FrmDataSheet::RunLoadingSteps() {
     }
     optAM_->setChecked(true);
     // 4. Commands that need a chart start disabled; Save appears after Accept.
-    for (const char* name : {"mnuAspects", "mnuDirections", "mnuNotes", "mnuCharecteristics", "mnuChart",
-                             "mnuSignificators", "mnuLanguage", "mnuDasha"})
+    for (const char* name : {command::Aspects, command::Directions, command::Notes, command::Characteristics,
+                             command::Chart, command::Significators, command::Language, command::Dasha})
         SetEnabled(name, false);
     cmdSave_->hide();
     // 5. The aspect legend.
@@ -496,7 +539,7 @@ void FrmDataSheet::RunLoadingSteps() {
     optKP_->setChecked(true);
     ApplyStyle(Style::North);
     state_.chartStyle = QStringLiteral("North");
-    SetEnabled("mnuashtaka", false);
+    SetEnabled(command::Ashtaka, false);
     // 7. The places.
     RefillPlaces();
     loading_ = false;
@@ -522,14 +565,16 @@ void FrmDataSheet::RunLoadingSteps() {
     menuBar()->setStyleSheet(menuBar()->styleSheet() +
                              QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
     // 12.
-    SetEnabled("mnuRuling", false);
-    SetEnabled("mnuashtaka", false);
+    SetEnabled(command::Ruling, false);
+    SetEnabled(command::Ashtaka, false);
 }
 
 void FrmDataSheet::RefillPlaces() {
     const QString shown = cmbPlace_->currentText();
     QStringList places;
-    if (state_.db) state_.db->FillListFromTable("place", "place", places);
+    QString error;
+    if (state_.db && !state_.db->FillListFromTable("place", "place", places, &error))
+        state_.Ask().Message(this, QStringLiteral("The list of places could not be read: %1.").arg(error));
     places.sort(Qt::CaseInsensitive);
     const bool wasLoading = loading_;
     loading_ = true;
@@ -662,7 +707,10 @@ void FrmDataSheet::SetRequestFields(const ChartRequest& r) {
 
 void FrmDataSheet::ListRequestsOf(ChartType type) {
     if (!state_.db) return;
-    const QStringList names = ListRequests(*state_.db, type);
+    QString error;
+    const QStringList names = ListRequests(*state_.db, type, &error);
+    if (!error.isEmpty())
+        state_.Ask().Message(this, QStringLiteral("The stored names could not be read: %1.").arg(error));
     const QString typed = cmbFname_->currentText();
     const bool wasLoading = loading_;
     loading_ = true;
@@ -681,15 +729,17 @@ void FrmDataSheet::ListRequestsOf(ChartType type) {
 
 void FrmDataSheet::LoadRequestNamed(const QString& name) {
     cmdSave_->hide();
-    for (const char* n : {"mnuChart", "mnuRuling", "mnuDasha", "mnuSignificators", "mnuCharecteristics"})
+    for (const char* n :
+         {command::Chart, command::Ruling, command::Dasha, command::Significators, command::Characteristics})
         SetEnabled(n, false);
-    if (optVedic_->isChecked()) SetEnabled("mnuashtaka", false);
+    if (optVedic_->isChecked()) SetEnabled(command::Ashtaka, false);
     if (!state_.db) return;
     ChartRequest r = RequestFromControls();
     if (!LoadRequest(*state_.db, name, SelectedChartType(), r)) return;
     SetRequestFields(r);
     ChartRequest probe;
     placeMissing_ = !LoadPlace(*state_.db, Q(r.place), probe);
+    zoneLine_->RequestLoaded();
 }
 
 bool FrmDataSheet::LoadPlaceNamed(const QString& place) {
@@ -704,10 +754,11 @@ bool FrmDataSheet::LoadPlaceNamed(const QString& place) {
 void FrmDataSheet::Save() {
     if (!state_.db) return;
     const ChartRequest r = RequestFromControls();
-    const StoreResult result = StoreRequest(*state_.db, r);
+    QString error;
+    const StoreResult result = StoreRequest(*state_.db, r, &error);
     QString message = StoreMessage(result);
     if (result == StoreResult::Failed)
-        message = QStringLiteral("The request could not be stored: %1").arg(state_.db->lastError());
+        message = QStringLiteral("The request could not be stored: %1.").arg(error);
     state_.Ask().Message(this, message);
     if (result != StoreResult::Stored) return;
     // Show the stored row as it reads back.
@@ -723,9 +774,9 @@ void FrmDataSheet::Save() {
 void FrmDataSheet::RemoveCurrent() {
     if (!state_.db) return;
     if (!state_.Ask().Confirm(this, QString::fromLatin1(kMsgConfirmRemoval))) return;
-    if (!RemoveRequest(*state_.db, RequestFromControls()))
-        state_.Ask().Message(
-            this, QStringLiteral("The request could not be removed: %1").arg(state_.db->lastError()));
+    QString error;
+    if (!RemoveRequest(*state_.db, RequestFromControls(), nullptr, &error))
+        state_.Ask().Message(this, QStringLiteral("The request could not be removed: %1.").arg(error));
     ListRequestsOf(SelectedChartType());
 }
 
@@ -755,20 +806,22 @@ bool FrmDataSheet::ObtainKpNumber() {
 
 void FrmDataSheet::ApplyCommandStates(ChartType type, Method method) {
     if (type == ChartType::KpHorary) {
-        for (const char* n : {"mnuashtaka", "mnuCharecteristics", "mnuDirections"}) SetEnabled(n, false);
-        for (const char* n : {"mnuSignificators", "mnuRuling", "mnuAspects", "mnuDasha"}) SetEnabled(n, true);
+        for (const char* n : {command::Ashtaka, command::Characteristics, command::Directions})
+            SetEnabled(n, false);
+        for (const char* n : {command::Significators, command::Ruling, command::Aspects, command::Dasha})
+            SetEnabled(n, true);
         return;
     }
     const bool birth = type == ChartType::Birth;
-    SetEnabled("mnuCharecteristics", birth);
-    if (!birth) SetEnabled("mnuDirections", false);
+    SetEnabled(command::Characteristics, birth);
+    if (!birth) SetEnabled(command::Directions, false);
     auto set = [&](bool ashtaka, bool ruling, bool signif, bool dasha, bool aspects) {
-        SetEnabled("mnuashtaka", ashtaka);
-        SetEnabled("mnuRuling", ruling);
-        SetEnabled("mnuSignificators", signif);
-        SetEnabled("mnuDasha", dasha);
-        SetEnabled("mnuAspects", aspects);
-        if (birth) SetEnabled("mnuDirections", aspects);
+        SetEnabled(command::Ashtaka, ashtaka);
+        SetEnabled(command::Ruling, ruling);
+        SetEnabled(command::Significators, signif);
+        SetEnabled(command::Dasha, dasha);
+        SetEnabled(command::Aspects, aspects);
+        if (birth) SetEnabled(command::Directions, aspects);
     };
     switch (method) {
         case Method::Vedic:
@@ -789,9 +842,9 @@ void FrmDataSheet::ApplyCommandStates(ChartType type, Method method) {
 bool FrmDataSheet::Accept() {
     // 1.
     cmdSave_->show();
-    SetEnabled("mnuChart", true);
-    SetEnabled("mnuLanguage", true);
-    SetEnabled("mnuNotes", false);
+    SetEnabled(command::Chart, true);
+    SetEnabled(command::Language, true);
+    SetEnabled(command::Notes, false);
     // 2.
     if (!ObtainKpNumber()) return false;
     // 3.-5.
@@ -801,7 +854,7 @@ bool FrmDataSheet::Accept() {
     const bool computed = ComputeChart();
     // 7.
     if (state_.db)
-        SetEnabled("mnuNotes", RequestRowExists(*state_.db, cmbFname_->currentText(), txtLast_->text()));
+        SetEnabled(command::Notes, RequestRowExists(*state_.db, cmbFname_->currentText(), txtLast_->text()));
     return computed;
 }
 
@@ -862,22 +915,22 @@ void FrmDataSheet::ApplyLanguageToControls() {
     list2_->setFont(listFont);
     // The Characteristics captions are plain text in either language.
     auto caption = [this](const char* name, const std::string& text) {
-        if (QAction* a = command(QLatin1String(name))) a->setText(Q(text));
+        if (QAction* a = RequireCommand(name)) a->setText(Q(text));
     };
-    caption("mnuSun", names.mnuSun);
-    caption("mnuJupiter", names.mnuJupiter);
-    caption("mnuvenus", names.mnuVenus);
-    caption("mnusaturn", names.mnuSaturn);
-    caption("mnuAscendent", names.mnuAscendent);
+    caption(command::SunMoon, names.mnuSun);
+    caption(command::Jupiter, names.mnuJupiter);
+    caption(command::Venus, names.mnuVenus);
+    caption(command::Saturn, names.mnuSaturn);
+    caption(command::Ascendant, names.mnuAscendent);
 }
 
 // ---------------------------------------------------------------------------
 // Menu commands
 
 void FrmDataSheet::ApplyStyle(Style style) {
-    command("mnuNorth")->setChecked(style == Style::North);
-    command("mnuSouth")->setChecked(style == Style::South);
-    command("mnuWest")->setChecked(style == Style::Western);
+    command(command::North)->setChecked(style == Style::North);
+    command(command::South)->setChecked(style == Style::South);
+    command(command::West)->setChecked(style == Style::Western);
     picNorth_->setVisible(style == Style::North);
     picSouth_->setVisible(style == Style::South);
     picWest_->setVisible(style == Style::Western);

@@ -22,6 +22,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -30,10 +31,49 @@ class QRadioButton;
 
 namespace orvik {
 
+// The menu commands, by the objectNames of their QActions. A drop-down menu's
+// own action carries the menu's name (Master, Style, Language,
+// Characteristics).
+namespace command {
+inline constexpr const char* Master = "mnuMaster";
+inline constexpr const char* Place = "mnuPlace";
+inline constexpr const char* Remove = "mnuRemove";
+inline constexpr const char* Chart = "mnuChart";
+inline constexpr const char* Style = "mnuStyle";
+inline constexpr const char* North = "mnuNorth";
+inline constexpr const char* South = "mnuSouth";
+inline constexpr const char* West = "mnuWest";
+inline constexpr const char* Language = "mnuLanguage";
+inline constexpr const char* English = "mnuEnglish";
+inline constexpr const char* Hindi = "mnuHindi";
+inline constexpr const char* Dasha = "mnuDasha";
+inline constexpr const char* Significators = "mnuSignificators";
+inline constexpr const char* Ephemeris = "mnuemphimeris";
+inline constexpr const char* Ruling = "mnuRuling";
+inline constexpr const char* Characteristics = "mnuCharecteristics";
+inline constexpr const char* SunMoon = "mnuSun";
+inline constexpr const char* Jupiter = "mnuJupiter";
+inline constexpr const char* Venus = "mnuvenus";
+inline constexpr const char* Saturn = "mnusaturn";
+inline constexpr const char* Ascendant = "mnuAscendent";
+inline constexpr const char* Ashtaka = "mnuashtaka";
+inline constexpr const char* Match = "mnuMatch";
+inline constexpr const char* Notes = "mnuNotes";
+inline constexpr const char* Help = "mnuHelp";
+inline constexpr const char* Aspects = "mnuAspects";
+inline constexpr const char* Directions = "mnuDirections";
+inline constexpr const char* Knowhow = "mnuKnowhow";
+inline constexpr const char* Print = "mnuPrint";
+inline constexpr const char* About = "mnuAbout";
+inline constexpr const char* Password = "mnuPassword";
+inline constexpr const char* Exit = "mnuExit";
+}  // namespace command
+
 class AppState;
 class NorthChart;
 class SouthChart;
 class WesternWheel;
+class ZoneLine;
 
 class FrmDataSheet : public QMainWindow {
     Q_OBJECT
@@ -84,8 +124,14 @@ public:
     // type and method (the table of command states).
     void ApplyCommandStates(ChartType type, Method method);
 
+    // Enables or disables a command (command::X). A name with no command is a
+    // fault of the program: it is reported as a critical message, which fails
+    // the test that runs into it, and changes nothing.
+    void SetEnabled(const char* name, bool on);
+
     bool placeMissing() const { return placeMissing_; }
     int kpNumber() const { return kpNumber_; }
+    // The command of that objectName, or null.
     QAction* command(const QString& objectName) const;
     NorthChart* northPicture() const { return picNorth_; }
     SouthChart* southPicture() const { return picSouth_; }
@@ -98,7 +144,16 @@ protected:
 
 private:
     void BuildControls();
+    QWidget* BuildNameFrame(QWidget* parent);
+    QWidget* BuildDateFrame(QWidget* parent);
+    QWidget* BuildPlaceFrame(QWidget* parent);
+    QLayout* BuildOptionFrames(QWidget* parent);
+    QLayout* BuildButtons(QWidget* parent);
+    QLayout* BuildSummary(QWidget* parent);
     void BuildMenus();
+    // The command of that name; null, reported as SetEnabled says, when
+    // there is none.
+    QAction* RequireCommand(const char* name) const;
     void Connect();
     void RunLoadingSteps();
     bool ObtainKpNumber();
@@ -106,7 +161,6 @@ private:
     void SetPlaceFields(const ChartRequest& request);
     void ShowResult(const AcceptResult& result);
     void ApplyLanguageToControls();
-    void SetEnabled(const char* name, bool on);
     void OpenReading(const char* file, int planet);
     void PassWord();
 
@@ -156,6 +210,7 @@ private:
     QListWidget* list1_;
     QListWidget* list2_;
     QMenu* mnuCharecteristics_ = nullptr;
+    ZoneLine* zoneLine_ = nullptr;  // the zone boxes filled from the place's zone at the date
 };
 
 }  // namespace orvik

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "store/notes.h"
@@ -18,6 +20,35 @@
 #include "ui/printing.h"
 
 namespace orvik {
+
+namespace {
+
+// Qt breaks lines at word boundaries, or anywhere inside a word longer than
+// the line, in time that grows with the square of that word's length. A
+// paragraph holding a run longer than this many characters without a space
+// switches the box to breaking anywhere, which stays linear.
+constexpr int kLongestWordBrokenAtBoundaries = 4096;
+
+bool HasVeryLongWord(const QTextDocument* document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= kLongestWordBrokenAtBoundaries) continue;
+        int run = 0;
+        for (const QChar c : block.text()) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > kLongestWordBrokenAtBoundaries) return true;
+        }
+    }
+    return false;
+}
+
+void FitWrapMode(QPlainTextEdit* box) {
+    const QTextOption::WrapMode mode = HasVeryLongWord(box->document())
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (box->wordWrapMode() != mode) box->setWordWrapMode(mode);
+}
+
+}  // namespace
 
 FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName(QStringLiteral("frmNotes"));
@@ -44,6 +75,11 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     text_ = new QPlainTextEdit(central);
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A word longer than the line is broken anywhere (laid out as one line, a
+    // pasted run of a megabyte without a space froze the window for a minute).
+    // Checked as the text changes, before the new text is laid out.
+    FitWrapMode(text_);
+    connect(text_->document(), &QTextDocument::contentsChange, this, [this] { FitWrapMode(text_); });
     SetTextBoxFont(text_, lang);
     layout->addWidget(text_, 1);
 
@@ -72,9 +108,18 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
 
     // Loading: the request of the main window's key, its notes, the menu colour.
     key_ = KeyOf(state_.CurrentRequest());
-    if (state_.db) stored_ = LoadNotes(*state_.db, key_);
+    QString loadError;
+    if (state_.db) stored_ = LoadNotes(*state_.db, key_, &loadError);
     text_->setPlainText(stored_.value_or(QString()));
     SetMenuColour(bar);
+    if (!loadError.isEmpty()) {
+        // Saving over notes that could not be shown would lose them.
+        save_->setEnabled(false);
+        if (state_.dialogs)
+            state_.Ask().Message(
+                this, QStringLiteral("The notes could not be read: ") + loadError + QLatin1Char('.'), {},
+                MessageIcon::Warning);
+    }
 
     resize(560, 420);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -90,7 +135,8 @@ void FrmNotes::Save() {
     const QString text = text_->toPlainText();
     if (text.trimmed().isEmpty()) return;
     if (!state_.db || !state_.dialogs) return;
-    switch (SaveNotes(*state_.db, key_, text)) {
+    QString error;
+    switch (SaveNotes(*state_.db, key_, text, &error)) {
         case SaveNotesResult::Saved:
             stored_ = text;
             state_.Ask().Message(this, QString::fromLatin1(kMsgNotesSaved));
@@ -102,7 +148,7 @@ void FrmNotes::Save() {
             break;
         case SaveNotesResult::Failed:
             state_.Ask().Message(this,
-                                 QStringLiteral("The notes could not be saved: ") + state_.db->lastError(),
+                                 QStringLiteral("The notes could not be saved: ") + error + QLatin1Char('.'),
                                  {}, MessageIcon::Warning);
             break;
     }

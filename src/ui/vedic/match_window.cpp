@@ -23,6 +23,7 @@
 
 #include "chart/compute.h"
 #include "store/requests.h"
+#include "store/zone_at_date.h"
 #include "ui/app_state.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
@@ -120,6 +121,7 @@ FrmMarriageMatchPoints::FrmMarriageMatchPoints(AppState& state, QWidget* parent)
     setSizeGripEnabled(false);
     ApplyWindowBackground(this);
     BuildControls();
+    FollowZoneAtDate();
     RunLoadingSteps();
 }
 
@@ -206,7 +208,7 @@ void FrmMarriageMatchPoints::BuildControls() {
     text2_->setFixedWidth(48);
     text3_ = new QLineEdit(dateFrame);
     text3_->setObjectName(QStringLiteral("Text3"));
-    text3_->setFixedWidth(36);
+    text3_->setFixedWidth(48);  // room for the seconds of a local mean time
     for (QLineEdit* box : {text2_, text3_}) box->setReadOnly(true);
     dateGrid->addWidget(new QLabel(QStringLiteral("Day"), dateFrame), 0, 0);
     dateGrid->addWidget(new QLabel(QStringLiteral("Month"), dateFrame), 0, 1);
@@ -411,13 +413,18 @@ void FrmMarriageMatchPoints::RunLoadingSteps() {
 
     // 2. The places, sorted.
     QStringList places;
-    if (state_.db) state_.db->FillListFromTable("place", "place", places);
+    QString error;
+    if (state_.db && !state_.db->FillListFromTable("place", "place", places, &error))
+        state_.Ask().Message(this, QStringLiteral("The list of places could not be read: %1.").arg(error));
     places.sort(Qt::CaseInsensitive);
     cmbPlace_->addItems(places);
     cmbPlace_->setCurrentIndex(-1);
 
     // 3. The stored birth names; the first one is loaded.
-    const QStringList names = state_.db ? ListRequests(*state_.db, ChartType::Birth) : QStringList();
+    error.clear();
+    const QStringList names = state_.db ? ListRequests(*state_.db, ChartType::Birth, &error) : QStringList();
+    if (!error.isEmpty())
+        state_.Ask().Message(this, QStringLiteral("The stored names could not be read: %1.").arg(error));
     cmbFname_->addItems(names);
     if (names.isEmpty()) {
         cmbFname_->setCurrentIndex(-1);
@@ -555,7 +562,32 @@ bool FrmMarriageMatchPoints::LoadPlaceNamed(const QString& place) {
     if (!LoadPlace(*state_.db, place, r)) return false;
     r.place = S(place);
     SetPlaceFields(r);
+    ApplyZoneAtDate();
     return true;
+}
+
+void FrmMarriageMatchPoints::FollowZoneAtDate() {
+    // The user's own changes of the moment only: a record load keeps the
+    // offset and flag stored with it.
+    for (QComboBox* box : {cmbDay_, cmbMon_, cmbYear_, cmbHour_, cmbMin_}) {
+        connect(box, &QComboBox::textActivated, this, [this] { ApplyZoneAtDate(); });
+        if (box->lineEdit() != nullptr)
+            connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { ApplyZoneAtDate(); });
+    }
+    for (QRadioButton* option : {optAM_, optPM_})
+        connect(option, &QRadioButton::clicked, this, [this] { ApplyZoneAtDate(); });
+}
+
+void FrmMarriageMatchPoints::ApplyZoneAtDate() {
+    if (!state_.db) return;
+    const ZoneAtDateResult z = ZoneOfRequest(*state_.db, RequestFromControls());
+    if (!z.ok) return;
+    const OffsetParts parts = SplitOffset(z.gmtOffset);
+    text2_->setText(parts.signHours);
+    text3_->setText(parts.minutes);
+    zone_ = z.zone;
+    chkDaylight_->setChecked(z.daylightFlag);
+    for (QLineEdit* box : {text2_, text3_}) box->setToolTip(ZoneLineText(z));
 }
 
 // ---------------------------------------------------------------------------

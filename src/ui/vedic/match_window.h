@@ -89,6 +89,11 @@ private:
     void BuildControls();
     void RunLoadingSteps();
     void SetPlaceFields(const ChartRequest& request);
+    // The zone and "Day Light" of the place's zone at the window's own date
+    // and time, when the place has a zone id; followed on every change of the
+    // moment the user makes.
+    void FollowZoneAtDate();
+    void ApplyZoneAtDate();
     void ShowPerson(bool girl);
     void UpdateVerdict();
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 
+#include "store/zone_at_date.h"
 #include "ui/app_state.h"
 #include "ui/dialogs.h"
 
@@ -16,6 +17,17 @@ ClockReading ReadClock(const AppState& state) {
     return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
 }
 
+// The request with the zone and daylight flag in force at the clock's moment
+// when its place has a zone id: today's chart takes today's daylight state,
+// not the birth's.
+ChartRequest WithTodaysZone(const AppState& state, ChartRequest request, const ClockReading& now) {
+    if (!state.db) return request;
+    ApplyZone(
+        ZoneOfRequestAt(*state.db, request, QDate(now.year, now.month, now.day), QTime(now.hour, now.minute)),
+        request);
+    return request;
+}
+
 }  // namespace
 
 FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
@@ -25,7 +37,7 @@ FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
     const ChartRequest request = state_.CurrentRequest();
     natal_ = aspectPointLongitudes(state_.chart);
     moment_ = ReadClock(state_);
-    const ChartForNow now = computeChartForNow(request, moment_);
+    const ChartForNow now = computeChartForNow(WithTodaysZone(state_, request, moment_), moment_);
 
     std::vector<AspectCell> cells;
     if (now.ok) {

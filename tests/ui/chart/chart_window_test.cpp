@@ -521,9 +521,9 @@ TEST_F(ChartWindowTest, FromTheMainWindowThroughTheChartToTheSignificators) {
     DoubleClick(mh1, 4, 0);  // Jupiter
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(state.OpenedWindow(window::Chart), nullptr) << "the chart window is gone";
-    auto* signify = qobject_cast<FrmSignify*>(state.OpenedWindow(window::Signify));
-    ASSERT_NE(signify, nullptr);
-    QTableWidget* fgd1 = signify->planetGrid();
+    auto* signifyWindow = qobject_cast<FrmSignify*>(state.OpenedWindow(window::Signify));
+    ASSERT_NE(signifyWindow, nullptr);
+    QTableWidget* fgd1 = signifyWindow->planetGrid();
     int highlighted = 0;
     for (int r = 1; r < fgd1->rowCount(); ++r) {
         const QTableWidgetItem* item = fgd1->item(r, 0);

@@ -76,7 +76,7 @@ TEST_P(DashaWindow, ListsEveryVidashaAndTheSubPeriodsOfTheChosenLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DashaWindow, ::testing::Values("english", "hindi"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& instance) { return std::string(instance.param); });
 
 TEST(DashaWindowLines, FirstVidashaListsSubPeriodsBeforeBirth) {
     AcceptedChart f("english");

@@ -67,7 +67,7 @@ TEST_P(RulingWindow, ShowsTheFiveRulingPlanetsOfTheChart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RulingWindow, ::testing::Values("english", "hindi"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& instance) { return std::string(instance.param); });
 
 // Retrograde flags set in table `planet` decide the marks and colours: a
 // retrograde star lord of the named planet makes its box red, a retrograde

@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Charts, SignifyWindow,
                          ::testing::Values(Case{"english", 15, 8, 1975}, Case{"hindi", 15, 8, 1975},
                                            Case{"english", 3, 1, 1962}, Case{"english", 29, 2, 2000},
                                            Case{"hindi", 21, 11, 1988}),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             const Case& c = info.param;
+                         [](const ::testing::TestParamInfo<Case>& instance) {
+                             const Case& c = instance.param;
                              return std::string(c.language) + "_" + std::to_string(c.year) + "_" +
                                     std::to_string(c.month) + "_" + std::to_string(c.day);
                          });

@@ -33,7 +33,7 @@ int DistinctColours(const QImage& image) {
     QSet<QRgb> seen;
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) seen.insert(image.pixel(x, y));
-    return seen.size();
+    return static_cast<int>(seen.size());
 }
 
 TEST(MainWindowScreens, EachStyleAndLanguageDrawsAndFits) {

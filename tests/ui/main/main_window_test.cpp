@@ -24,6 +24,7 @@
 #include "chart/summary.h"
 #include "session/accept.h"
 #include "store/database.h"
+#include "store/fault_files.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
@@ -267,6 +268,24 @@ TEST_F(MainWindowTest, CommandStatesAfterAccept) {
     // The KP horary row computed with the KP method and the number given.
     EXPECT_TRUE(Child<QRadioButton>("optKP")->isChecked());
     EXPECT_EQ(state->chart.kpNumber, 17);
+}
+
+// A command name the window does not have is reported, not passed over: the
+// shared test main fails any test that runs into such a report.
+TEST_F(MainWindowTest, UnknownCommandNameIsReported) {
+    Open();
+    static QStringList reports;
+    reports.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg) reports << text;
+        });
+    win->SetEnabled("mnuNoSuchCommand", true);
+    win->SetEnabled("mnuDasha", true);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("mnuNoSuchCommand")) << reports[0].toStdString();
+    EXPECT_TRUE(Cmd("mnuDasha")->isEnabled());
 }
 
 TEST_F(MainWindowTest, KpNumberPrompt) {
@@ -611,6 +630,42 @@ TEST_F(MainWindowTest, PrintAndAbout) {
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "About Orvik");
+}
+
+// Accept and Save while another program holds the database file: the
+// message says what was not done and why; the chart, its request and the
+// dasha lists shown stay those of the previous Accept.
+TEST_F(MainWindowTest, AcceptAndSaveWhileAnotherProgramHoldsTheDatabase) {
+    Open();
+    TypeRequest("Asha");
+    ClickAccept();
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    const CurrentChart chart = state->chart;
+    const QStringList running = Items("List1");
+
+    TypeName("Meena");
+    Pick("cmbYear", "1990");
+    testing::OtherConnection other(path);
+    ASSERT_TRUE(other.Hold());
+    ClickAccept();
+    const QString reason = "the database is in use by another program (database is locked).";
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{"The new chart was not made: " + reason + " The previous chart is kept."});
+    EXPECT_EQ(state->chart.lon, chart.lon);
+    EXPECT_EQ(state->CurrentRequest().name, "Asha");
+    EXPECT_EQ(Items("List1"), running);
+
+    dialogs.ClearCalls();
+    Child<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"The request could not be stored: " + reason});
+    EXPECT_TRUE(ListRequests(*state->db, ChartType::Birth).isEmpty());
+
+    other.Release();
+    dialogs.ClearCalls();
+    ClickAccept();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    EXPECT_EQ(state->chart.year, 1990);
+    EXPECT_EQ(state->CurrentRequest().name, "Meena");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -11,9 +13,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 #include "store/database.h"
+#include "store/fault_files.h"
 #include "store/notes.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
@@ -131,6 +136,61 @@ TEST_F(NotesWindowTest, KeyIsTakenWhenTheWindowOpens) {
     ClickSave(w.get());
     EXPECT_EQ(dialogs.Messages(), QStringList{"Notes Saved"});
     EXPECT_EQ(LoadNotes(*state.db, KeyOf(Stored())), QString("first note"));
+}
+
+// A word longer than the line is broken anywhere, other words at their
+// boundaries; an unbroken megabyte (as one line it froze the window for a
+// minute) is laid out in moments.
+TEST_F(NotesWindowTest, AWordLongerThanTheLineIsBrokenAnywhere) {
+    ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
+    auto w = Open();
+    QPlainTextEdit* box = Box(w.get());
+    const auto lines = [box](int blockNumber) {
+        QStringList shown;
+        const QTextBlock block = box->document()->findBlockByNumber(blockNumber);
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i)
+            shown << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+        return shown;
+    };
+
+    box->setPlainText(QStringLiteral("Saturn aspects the seventh house; %1\n%2")
+                          .arg(QStringLiteral("Jupiter transits the tenth house. ").repeated(12),
+                               QString(600, QLatin1Char('w'))));
+    QApplication::processEvents();
+    const QStringList prose = lines(0);
+    ASSERT_GT(prose.size(), 1);
+    for (const QString& line : prose.mid(0, prose.size() - 1))
+        EXPECT_TRUE(line.endsWith(QLatin1Char(' '))) << line.toStdString();  // broken after a word
+    EXPECT_GT(lines(1).size(), 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    box->setPlainText(QString(1 << 20, QLatin1Char('x')));
+    QApplication::processEvents();
+    box->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_GT(lines(0).size(), 100);
+}
+
+// Save while another program holds the database: nothing is written and the
+// message gives the reason.
+TEST_F(NotesWindowTest, SaveSaysWhyTheDatabaseRefused) {
+    ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
+    auto w = Open();
+    Box(w.get())->setPlainText("a note while the file is busy");
+    {
+        testing::OtherConnection other(state.db->path());
+        ASSERT_TRUE(other.Hold());
+        ClickSave(w.get());
+    }
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{"The notes could not be saved: the database is in use by another program (database "
+                          "is locked)."});
+    EXPECT_EQ(LoadNotes(*state.db, KeyOf(fields)), QString());
+    ClickSave(w.get());
+    EXPECT_EQ(LoadNotes(*state.db, KeyOf(fields)), QString("a note while the file is busy"));
 }
 
 TEST_F(NotesWindowTest, PrintAndBack) {

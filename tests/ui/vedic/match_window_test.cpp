@@ -176,8 +176,10 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
         EXPECT_EQ(combo->itemText(0), QString::number(first)) << name;
         EXPECT_EQ(combo->itemText(combo->count() - 1), QString::number(last)) << name;
     }
-    // The stored birth names, sorted; the first one loaded (its last name,
-    // daylight and eminent flags) with the date and time of now at Hyderabad.
+    // The stored birth names, sorted; the first one loaded (its last name
+    // and eminent flag) with the date and time of now at Hyderabad, whose
+    // zone at that moment sets the zone and "Day Light" (the record's daylight
+    // flag comes back with its own moment, below).
     auto* names = Child<QComboBox>(w, "cmbFname");
     EXPECT_EQ(names->toolTip(), "First name and Last name");
     ASSERT_EQ(names->count(), 2);
@@ -185,7 +187,7 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
     EXPECT_EQ(names->itemText(1), "Ravi");
     EXPECT_EQ(names->currentText(), "Anita");
     EXPECT_EQ(Text(w, "txtLast"), "Sharma");
-    EXPECT_TRUE(Child<QCheckBox>(w, "chkDaylight")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(w, "chkDaylight")->isChecked());
     EXPECT_TRUE(Child<QCheckBox>(w, "optEminent")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>(w, "optEminent")->isEnabled());
     // 12:07 on 1 June 2024: noon shows as 0 PM.
@@ -238,6 +240,7 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
                                      {"Text3", "30"}})
         EXPECT_EQ(Text(w, name), text) << name;
     EXPECT_FLOAT_EQ(w->zone(), 5.5f);
+    EXPECT_TRUE(Child<QCheckBox>(w, "chkDaylight")->isChecked());
     EXPECT_EQ(f.state.request.place, mainRequest.place);
     EXPECT_EQ(f.state.request.name, mainRequest.name);
     EXPECT_FLOAT_EQ(f.state.request.zone, mainRequest.zone);
@@ -431,6 +434,35 @@ TEST(MatchWindowEdges, MessagesFramesDaylightAndVerdictColours) {
         }
         if (c.check) c.check(w);
     }
+}
+
+// A place with a zone id gives the zone and "Day Light" in force at the
+// window's own moment, followed as the user changes the date; a record keeps
+// what it was stored with.
+TEST(MatchWindowZone, ThePlacesZoneAtTheWindowsOwnDate) {
+    MatchFixture f("english");
+    auto* w = f.Open();
+    ASSERT_NE(w, nullptr);
+    Child<QRadioButton>(w, "optBoy")->setChecked(true);
+    ChooseName(w, "Ravi");  // Hyderabad, 15 August 1975, 10:30 AM, stored without daylight
+    auto* year = Child<QComboBox>(w, "cmbYear");
+    year->setCurrentIndex(year->findText("1943"));
+    emit year->textActivated("1943");  // India's war time: +5:30 and one hour of daylight
+    EXPECT_TRUE(Child<QCheckBox>(w, "chkDaylight")->isChecked());
+    EXPECT_EQ(Text(w, "Text2"), "+5");
+    EXPECT_EQ(Text(w, "Text3"), "30");
+    EXPECT_FLOAT_EQ(w->zone(), 5.5f);
+    ASSERT_TRUE(w->Accept());
+    ChartRequest war = Ravi();
+    war.year = "1943";
+    war.daylight = true;
+    double warMoon = 0;
+    Expected(f.state.tables, war, &warMoon);
+    EXPECT_EQ(w->boy().moon, warMoon);
+    // Chosen again, the record comes back as stored.
+    ChooseName(w, "Ravi");
+    EXPECT_FALSE(Child<QCheckBox>(w, "chkDaylight")->isChecked());
+    EXPECT_EQ(Text(w, "cmbYear"), "1975");
 }
 
 // The hour list counts the clock's hours from 0: noon and midnight show 0.

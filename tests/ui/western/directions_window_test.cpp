@@ -121,9 +121,18 @@ TEST(DirectionsWindowClock, TodaysChartAtTheClockDaylightOneHourEarlierEveryTime
     CloseAll(f);
     EXPECT_TRUE(f.state.chartStale);
 
-    // With the daylight flag, today's chart is that of one hour earlier, and
-    // stays so however often the window opens: the request keeps its zone.
+    // Hyderabad has a zone id: today's chart takes today's daylight state
+    // (none in 2024), not the birth request's flag.
     f.state.request.daylight = true;
+    w = f.Open<FrmAspects2>(window::Directions);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->todayChart().universalTime, noon.chart.universalTime);
+    CloseAll(f);
+
+    // For a place without a zone id the request's flag moves today's chart
+    // one hour earlier, and stays so however often the window opens: the
+    // request keeps its zone.
+    ASSERT_TRUE(f.Exec(QStringLiteral("UPDATE place SET zoneid = NULL WHERE Place = 'Hyderabad'")));
     const ChartForNow hourEarlier = computeChartForNow(request, {2024, 6, 1, 11, 0});
     ASSERT_TRUE(hourEarlier.ok);
     for (int opening = 0; opening < 3; ++opening) {
@@ -135,6 +144,33 @@ TEST(DirectionsWindowClock, TodaysChartAtTheClockDaylightOneHourEarlierEveryTime
         EXPECT_EQ(w->todayPoints(), aspectPointLongitudes(hourEarlier.chart));
         EXPECT_EQ(f.state.request.zone, 5.5f);
         CloseAll(f);
+    }
+}
+
+// A birth in New York's winter, stored without daylight: today's chart in
+// June takes the daylight time in force today (EDT), and one in January
+// standard time, whatever the birth request's flag.
+TEST(DirectionsWindowClock, TodaysChartTakesTodaysDaylightAtThePlace) {
+    ChartRequest birth = testing::BirthRequest("Ravi", 15, 1, 1975);
+    birth.place = "New York City";
+    birth.longDeg = "74";
+    birth.longMin = "0";
+    birth.ew = "W";
+    birth.latDeg = "40";
+    birth.latMin = "43";
+    birth.gmtOffset = "+5:00";
+    birth.zone = 5.0f;
+    AcceptedChart f("english", birth);
+    for (const auto& [month, ut] : {std::pair{6, 16.0}, std::pair{1, 17.0}}) {
+        for (const bool flag : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "month " << month << (flag ? ", flag set" : ""));
+            f.state.request.daylight = flag;
+            SetClock(f, 2024, month, 1, 12, 0);
+            auto* w = f.Open<FrmAspects2>(window::Directions);
+            ASSERT_NE(w, nullptr);
+            EXPECT_DOUBLE_EQ(w->todayChart().universalTime, ut);
+            CloseAll(f);
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The rows of the current chart as they stand in tables `house` and `planet`.
-// The chart tables write them; the significators and the chart windows read
-// them back. Names are the stored legacy strings of the language current at
-// the computation.
+// The rows of the current chart as they stand in tables `house`, `planet`
+// and `psignify`, with the column map of each table. The chart tables and the
+// significators write them; the analysis windows read them back. Names are
+// the stored legacy strings of the language current at the computation.
 #include <string>
+
+#include "store/columns.h"
 
 namespace orvik {
 
@@ -44,5 +46,10 @@ struct SignifyRow {
     int drishti1 = 0;
     int drishti2 = 0;
 };
+
+// The columns of `house`, `planet` and `psignify`, in their stored order.
+const ColumnMap<HouseRow>& HouseColumns();
+const ColumnMap<PlanetRow>& PlanetColumns();
+const ColumnMap<SignifyRow>& SignifyColumns();
 
 }  // namespace orvik

@@ -1,0 +1,58 @@
+#include "engine/values.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace orvik {
+
+double NumberValue(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t start = i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool digits = false;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits) return 0.0;
+    std::size_t end = i;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            end = j;
+        }
+    }
+    const std::string number(text.substr(start, end - start));
+    const double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double RoundHalfEven(double x) {
+    const double nearest = std::round(x);  // halves away from zero
+    if (std::fabs(x - std::trunc(x)) != 0.5) return nearest;
+    // A half, k + 1/2: x / 2 - 1/4 is exactly k / 2 (toward zero), whole when
+    // k is even; rounding it away from zero and doubling gives the even
+    // neighbour. The sign is kept for -0.5, as the processor's rounding does.
+    return std::copysign(2.0 * std::round(x / 2.0 - std::copysign(0.25, x)), x);
+}
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace orvik

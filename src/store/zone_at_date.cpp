@@ -1,0 +1,328 @@
+#include "store/zone_at_date.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTimeZone>
+#include <QVariant>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+namespace {
+
+constexpr qint64 kDay = 86400;
+constexpr qint64 kUnixEpochJulianDay = 2440588;
+
+// The number at the start of a box's text, as the chart computation reads
+// it: leading blanks, a sign, digits with a decimal part, an exponent; 0
+// when there is none.
+double LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t start = i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool digits = false;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits) return 0.0;
+    std::size_t end = i;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            end = j;
+        }
+    }
+    const std::string number(text.substr(start, end - start));
+    const double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+// Seconds from 1970-01-01 00:00 on a clock that shows this local date and time.
+qint64 LocalSeconds(const QDate& date, const QTime& time) {
+    return (date.toJulianDay() - kUnixEpochJulianDay) * kDay + time.msecsSinceStartOfDay() / 1000;
+}
+
+QDateTime Utc(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC); }
+
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// "0:30", "2:00": a length of time in hours and minutes.
+QString HoursMinutes(int seconds) {
+    const int a = std::abs(seconds);
+    QString text = QString::number(a / 3600) + QLatin1Char(':') + TwoDigits(a % 3600 / 60);
+    if (a % 60 != 0) text += QLatin1Char(':') + TwoDigits(a % 60);
+    return seconds < 0 ? QLatin1Char('-') + text : text;
+}
+
+// An abbreviation made of letters ("EDT"), not a numeric one ("+0630").
+bool LetterAbbreviation(const QString& abbreviation) {
+    if (abbreviation.isEmpty()) return false;
+    return std::all_of(abbreviation.begin(), abbreviation.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Words for the kind of daylight time: "war time" for the clocks kept ahead
+// during the Second World War, "peace time" for the months after it where the
+// tz database names them so, "double summer time" for a shift of two hours;
+// then the abbreviation when it is made of letters.
+QString DaylightLabel(const ZoneAtDateResult& z) {
+    QStringList parts;
+    const bool war = z.date >= QDate(1939, 9, 1) && z.date <= QDate(1945, 12, 31);
+    if (z.DaylightShift() == 7200) {
+        parts << QStringLiteral("double summer time");
+    } else if (war) {
+        const bool peace = LetterAbbreviation(z.abbreviation) && z.abbreviation.endsWith(QLatin1String("PT"));
+        parts << (peace ? QStringLiteral("peace time") : QStringLiteral("war time"));
+    }
+    if (LetterAbbreviation(z.abbreviation)) parts << z.abbreviation;
+    return parts.join(QStringLiteral(", "));
+}
+
+// Fills the database fields of `r` from the zone's data at the instant `utc`.
+void TakeData(const QTimeZone& tz, qint64 utc, ZoneAtDateResult& r) {
+    const QTimeZone::OffsetData data = tz.offsetData(Utc(utc));
+    r.utcOffset = data.offsetFromUtc;
+    // A negative shift (Irish winter time counted as daylight time below the
+    // summer's standard time) reads as the standard time it is in practice.
+    r.daylight = data.daylightTimeOffset > 0;
+    r.standardOffset = r.daylight ? data.offsetFromUtc - data.daylightTimeOffset : data.offsetFromUtc;
+    r.abbreviation = data.abbreviation;
+}
+
+}  // namespace
+
+ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTime& time, double longitude) {
+    ZoneAtDateResult r;
+    r.zoneId = zoneId;
+    r.date = date;
+    r.time = time;
+    if (!date.isValid() || !time.isValid()) {
+        r.message = QStringLiteral("no calendar date and clock time to look up");
+        return r;
+    }
+    const QTimeZone tz(zoneId.toUtf8());
+    if (zoneId.isEmpty() || !tz.isValid()) {
+        r.message = QStringLiteral("not in this computer's time-zone database");
+        return r;
+    }
+
+    // Every instant u whose local time is L satisfies u + offset(u) = L, with
+    // an offset in force within a day of L: try the offset a day before and
+    // each offset a change within the two days brings in.
+    const qint64 local = LocalSeconds(date, time);
+    const QTimeZone::OffsetDataList changes = tz.transitions(Utc(local - kDay), Utc(local + kDay));
+    QList<int> offsets{tz.offsetFromUtc(Utc(local - kDay))};
+    for (const QTimeZone::OffsetData& change : changes) offsets << change.offsetFromUtc;
+    QList<qint64> instants;
+    for (int offset : offsets) {
+        const qint64 u = local - offset;
+        if (tz.offsetFromUtc(Utc(u)) == offset && !instants.contains(u)) instants << u;
+    }
+    std::sort(instants.begin(), instants.end());
+
+    if (!instants.isEmpty()) {
+        TakeData(tz, instants.front(), r);
+        r.kind = instants.size() > 1 ? LocalTimeKind::Repeated : LocalTimeKind::Normal;
+        r.otherOffset = static_cast<int>(local - instants.back());
+    } else {
+        // The clocks jumped over L: read it on the clock before the change.
+        r.kind = LocalTimeKind::Skipped;
+        qint64 before = local - kDay;
+        int after = tz.offsetFromUtc(Utc(before));
+        for (const QTimeZone::OffsetData& change : changes) {
+            const qint64 at = change.atUtc.toSecsSinceEpoch();
+            const int previous = tz.offsetFromUtc(Utc(at - 1));
+            if (local >= at + previous && local < at + change.offsetFromUtc) {
+                before = at - 1;
+                after = change.offsetFromUtc;
+                break;
+            }
+        }
+        TakeData(tz, before, r);
+        r.otherOffset = after;
+    }
+
+    const bool west = longitude >= 0.0;
+    const int shift = r.daylight ? r.DaylightShift() : 0;
+    r.daylightFlag = r.daylight && shift == 3600;
+    r.wholeOffset = r.daylight && shift != 3600;
+    const int east = r.daylightFlag ? r.utcOffset - 3600 : r.utcOffset;
+    const int value = west ? -east : east;
+    r.gmtOffset = OffsetTextOfSeconds(value);
+    r.zone = static_cast<float>(value / 3600.0);
+    r.ok = true;
+    return r;
+}
+
+int EffectiveOffset(float zone, bool daylight, double longitude) {
+    const double east = longitude >= 0.0 ? -static_cast<double>(zone) : static_cast<double>(zone);
+    return static_cast<int>(std::lround(east * 3600.0)) + (daylight ? 3600 : 0);
+}
+
+QString OffsetTextOfSeconds(int seconds) {
+    const QChar sign = seconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    return sign + HoursMinutes(std::abs(seconds));
+}
+
+double RequestLongitude(const ChartRequest& request) {
+    double longitude = LeadingNumber(request.longDeg) + LeadingNumber(request.longMin) / 60.0;
+    if (request.ew == "E") longitude = -longitude;
+    return longitude;
+}
+
+LocalMoment RequestMoment(const ChartRequest& request) {
+    LocalMoment m;
+    const double day = std::nearbyint(LeadingNumber(request.day));
+    const double month = std::nearbyint(LeadingNumber(request.month));
+    const double year = std::nearbyint(LeadingNumber(request.year));
+    double hour = LeadingNumber(request.hour);
+    if (request.pm && hour != 12.0) hour = hour + 12.0;
+    if (request.am && hour == 12.0) hour = 0.0;
+    const double clock = hour + LeadingNumber(request.minute) / 60.0;
+    if (std::fabs(year) > 1.0e6 || std::fabs(month) > 1.0e6 || std::fabs(day) > 1.0e6 ||
+        std::fabs(clock) > 1.0e6)
+        return m;
+    QDate date(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
+    if (!date.isValid()) return m;
+    const double days = std::floor(clock / 24.0);
+    qint64 seconds = std::llround((clock - 24.0 * days) * 3600.0);
+    date = date.addDays(static_cast<qint64>(days) + seconds / kDay);
+    seconds %= kDay;
+    m.date = date;
+    m.time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000));
+    return m;
+}
+
+QString PlaceZoneId(Database& db, const QString& place) {
+    QSqlQuery query(db.connection());
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT zoneid FROM place WHERE Place = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"));
+    query.addBindValue(place);
+    if (query.exec() && query.next()) return query.value(0).toString().trimmed();
+    // SQLite folds only ASCII letters; names such as "Zürich" are compared here.
+    QSqlQuery scan(db.connection());
+    scan.setForwardOnly(true);
+    if (!scan.exec(QStringLiteral("SELECT Place, zoneid FROM place ORDER BY rowid"))) return QString();
+    while (scan.next()) {
+        if (scan.value(0).toString().compare(place, Qt::CaseInsensitive) == 0)
+            return scan.value(1).toString().trimmed();
+    }
+    return QString();
+}
+
+ZoneAtDateResult ZoneOfRequestAt(Database& db, const ChartRequest& request, const QDate& date,
+                                 const QTime& time) {
+    const QString zoneId = PlaceZoneId(db, QString::fromStdString(request.place));
+    if (zoneId.isEmpty()) {
+        ZoneAtDateResult none;
+        none.date = date;
+        none.time = time;
+        none.message = QStringLiteral("the place has no time-zone id");
+        return none;
+    }
+    return ZoneAtDate(zoneId, date, time, RequestLongitude(request));
+}
+
+ZoneAtDateResult ZoneOfRequest(Database& db, const ChartRequest& request) {
+    const LocalMoment m = RequestMoment(request);
+    return ZoneOfRequestAt(db, request, m.date, m.time);
+}
+
+void ApplyZone(const ZoneAtDateResult& zone, ChartRequest& request) {
+    if (!zone.ok) return;
+    request.gmtOffset = zone.gmtOffset.toStdString();
+    request.zone = zone.zone;
+    request.daylight = zone.daylightFlag;
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+
+QString ShortDate(const QDate& date) {
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (!date.isValid()) return QString();
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.day())
+        .arg(QLatin1String(kMonths[date.month() - 1]))
+        .arg(date.year());
+}
+
+QString ClockText(const QTime& time) {
+    if (!time.isValid()) return QString();
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(hour)
+        .arg(TwoDigits(time.minute()))
+        .arg(time.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+}
+
+QString ZoneSummary(const ZoneAtDateResult& z) {
+    if (!z.ok) return QString();
+    if (!z.daylight) {
+        QString text = z.gmtOffset + QStringLiteral(", standard time");
+        if (LetterAbbreviation(z.abbreviation)) text += QStringLiteral(" (%1)").arg(z.abbreviation);
+        return text;
+    }
+    const QString label = DaylightLabel(z);
+    QString text = z.gmtOffset + QStringLiteral(", daylight");
+    if (!label.isEmpty()) text += QStringLiteral(" (%1)").arg(label);
+    if (z.wholeOffset)
+        return text + QStringLiteral(" of %1 in force and included in the offset")
+                          .arg(HoursMinutes(z.DaylightShift()));
+    return text + QStringLiteral(" in force");
+}
+
+QString LocalTimeNote(const ZoneAtDateResult& z) {
+    if (!z.ok) return QString();
+    switch (z.kind) {
+        case LocalTimeKind::Normal:
+            break;
+        case LocalTimeKind::Skipped: {
+            const QTime same = z.time.addSecs(z.otherOffset - z.utcOffset);
+            return QStringLiteral(
+                       "%1 was skipped when the clocks went forward: it is read on the clock before the "
+                       "change, the moment the clocks showed as %2")
+                .arg(ClockText(z.time), ClockText(same));
+        }
+        case LocalTimeKind::Repeated: {
+            QString text = QStringLiteral("%1 came twice when the clocks went back: the first is taken")
+                               .arg(ClockText(z.time));
+            if (z.daylightFlag && z.utcOffset - z.otherOffset == 3600)
+                text += QStringLiteral(", clear Day Light for the second");
+            return text;
+        }
+    }
+    return QString();
+}
+
+QString ZoneLineText(const ZoneAtDateResult& z) {
+    const QString where =
+        z.date.isValid() ? QStringLiteral("%1, %2").arg(z.zoneId, ShortDate(z.date)) : z.zoneId;
+    if (!z.ok) return QStringLiteral("%1: %2").arg(where, z.message);
+    QString text = QStringLiteral("%1: %2").arg(where, ZoneSummary(z));
+    const QString note = LocalTimeNote(z);
+    if (!note.isEmpty()) text += QStringLiteral("; ") + note;
+    return text;
+}
+
+}  // namespace orvik

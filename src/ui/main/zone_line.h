@@ -1,0 +1,86 @@
+#pragma once
+// The time zone of the main window's request, taken from the place's zone at
+// the request's own date, and the line under the place that says what was
+// used (`lblZoneLine`).
+//
+// When the user picks a place that has a zone id, or changes the date or the
+// time while such a place is chosen, the time-zone boxes and "Day Light" are
+// filled from ZoneAtDate and the line names the zone, the date and what it
+// gives ("Asia/Kolkata, 15-Aug-1943: +5:30, daylight (war time) in force"),
+// with a note for a skipped or repeated local time. Typing in the zone boxes
+// or clicking "Day Light" keeps the typed values; the line then says they
+// were set by hand. A stored request keeps the offset and flag it was stored
+// with; the line says whether the zone database agrees. A place without a
+// zone id hides the line and leaves the boxes to the place master.
+//
+// Only the user's own actions refill the boxes (a choice from a list, typing,
+// a click); the window's loading steps and its request loads do not.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "store/chart_request.h"
+#include "store/zone_at_date.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace orvik {
+
+class AppState;
+
+class ZoneLine : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QComboBox* place = nullptr;
+        QComboBox* day = nullptr;
+        QComboBox* month = nullptr;
+        QComboBox* year = nullptr;
+        QComboBox* hour = nullptr;
+        QComboBox* minute = nullptr;
+        QRadioButton* am = nullptr;
+        QRadioButton* pm = nullptr;
+        QLineEdit* text2 = nullptr;
+        QLineEdit* text3 = nullptr;
+        QCheckBox* daylight = nullptr;
+    };
+    // Where the values in the zone boxes came from.
+    enum class Source { None, ZoneDatabase, ByHand, Stored };
+
+    // Creates the line at the foot of the place's frame and follows the
+    // controls. `request` gives the request as the controls hold it.
+    ZoneLine(AppState& state, const Controls& controls, std::function<ChartRequest()> request,
+             QObject* parent);
+
+    // A stored request has just been loaded into the controls.
+    void RequestLoaded();
+
+    QLabel* label() const { return label_; }
+    Source source() const { return source_; }
+    const QString& zoneId() const { return zoneId_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FitHeight();
+    void PlacePicked();
+    void MomentChanged();
+    void ChangedByHand();
+    void FillFromZoneDatabase();
+    void Show(const QString& text, bool warning);
+    void Hide();
+
+    AppState& state_;
+    Controls c_;
+    std::function<ChartRequest()> request_;
+    QLabel* label_;
+    QString zoneId_;  // of the place last picked or loaded; empty when it has none
+    Source source_ = Source::None;
+};
+
+}  // namespace orvik
