@@ -3,9 +3,11 @@
 // It runs the Accept pipeline of the main window (compute, chart tables,
 // significators, running dasha) on a request given as options, then prints
 // the request, the computed chart, the rows of tables `house`, `planet` and
-// `psignify` as its own transaction wrote them, the two running-dasha lists and the western
-// aspects of the chart (with a given moment, also its directions). Its
-// ephemeris mode streams the daily positions of a range of dates instead.
+// `psignify` as its own transaction wrote them, the two running-dasha lists
+// and the western aspects of the chart (with a given moment, also its
+// directions and the ruling planets of that moment). Its ephemeris mode
+// streams the daily positions of a range of dates instead; its batch mode
+// (chart_batch.h) makes one chart per line of its input.
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
@@ -23,7 +25,12 @@
 #include <vector>
 
 #include "chart/chart_tables.h"
+#include "chart/compute.h"
 #include "chart/ephemeris.h"
+#include "chart_batch.h"
+#include "chart_tool.h"
+#include "dasha/running_dasha.h"
+#include "kp/ruling_now.h"
 #include "kp/significators.h"
 #include "session/accept.h"
 #include "store/chart_rows.h"
@@ -39,14 +46,11 @@
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
-namespace orvik {
-namespace {
-
-constexpr int kExitBadOptions = 2;
-constexpr int kExitFailed = 1;
+namespace orvik::chart_tool {
 
 const char* const kHelp = R"(Usage: orvik-chart [options]
        orvik-chart ephemeris --from YYYY-MM-DD --to YYYY-MM-DD [--method METHOD]
+       orvik-chart --batch [--fields LIST] [--db PATH]   (see --batch --help)
 
 Computes one chart exactly as the Accept button does (chart, tables house,
 planet and psignify, running dasha) and prints it as one JSON object with the
@@ -105,7 +109,8 @@ Environment of the run:
   --now "YYYY-MM-DD HH:MM"
                          the present moment, local time at the place: adds
                          directions, the aspects between the chart's points
-                         and those of the chart of that moment
+                         and those of the chart of that moment, and
+                         rulingNow, the ruling planets of that moment
   --help                 show this text
 
 Divisional charts and Ashtakavarga, members present for every method and
@@ -126,6 +131,13 @@ vedic, kp and ramana, tropical for western):
 Aspect cells (aspects, directions.cells) give row, col, separation, label
 (null for none), colour ("&H00BBGGRR", null for the grid's normal colour),
 bold and text.
+
+rulingNow holds now and planets, the five ruling planets of the moment at
+the request's place, zone, daylight flag and method, from the ascendant of
+the clock (a horary request too): the star and sign lords of the ascendant
+and of the Moon and the lord of the weekday, each with label, planet, text
+(the name with its retro mark), node (Rahu or Ketu acting for it, or empty),
+colour and nodeColour (null, "red" or "violet").
 
 The ephemeris mode prints the positions of the twelve bodies at 0h universal
 time of every day from --from to --to (at most 200 years), one JSON object per
@@ -176,26 +188,63 @@ its unread points count as 0, as in the window.
 // ---- JSON output ----------------------------------------------------------
 
 std::string Number(double x) {
-    if (!std::isfinite(x)) return "null";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, r.ptr);
+    std::string out;
+    AppendNumber(out, x);
+    return out;
 }
 
 std::string Number(float x) {
-    if (!std::isfinite(x)) return "null";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, r.ptr);
+    std::string out;
+    AppendNumber(out, x);
+    return out;
 }
 
 std::string Number(int x) { return std::to_string(x); }
 
+namespace {
+
+template <typename T>
+void AppendShortest(std::string& out, T x) {
+    if (!std::isfinite(x)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+}  // namespace
+
+void AppendNumber(std::string& out, double x) { AppendShortest(out, x); }
+void AppendNumber(std::string& out, float x) { AppendShortest(out, x); }
+void AppendNumber(std::string& out, int x) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+void AppendNumber(std::string& out, bool b) { out += b ? "true" : "false"; }
+
 std::string Quote(const std::string& s) {
     std::string out;
     out.reserve(s.size() + 2);
+    AppendQuoted(out, s);
+    return out;
+}
+
+void AppendQuoted(std::string& out, const std::string& s) {
     out += '"';
-    for (const char ch : s) {
+    AppendEscaped(out, s);
+    out += '"';
+}
+
+void AppendEscaped(std::string& out, std::string_view s) {
+    // Runs of characters that need no escape go in whole.
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c != 0x7f && c != '"' && c != '\\'; };
+    std::size_t run = 0;
+    while (run < s.size() && plain(static_cast<unsigned char>(s[run]))) ++run;
+    out.append(s.data(), run);
+    for (const char ch : s.substr(run)) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
             case '"':
@@ -223,33 +272,40 @@ std::string Quote(const std::string& s) {
                 }
         }
     }
-    out += '"';
-    return out;
 }
 
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
-// An object written member by member, in order.
-class Object {
-public:
-    Object& Add(const std::string& key, const std::string& json) {
-        members_.emplace_back(key, json);
-        return *this;
+std::string Object::Text(int indent) const {
+    if (starts_.empty()) return "{}";
+    if (OneLineLayout::active) return OneLine();
+    const auto pad = static_cast<std::size_t>(indent) + 2;
+    std::string out;
+    out.reserve(body_.size() + starts_.size() * (pad + 2) + pad + 4);
+    out += "{\n";
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : body_.size();
+        out.append(pad, ' ');
+        out.append(body_, starts_[i], end - starts_[i]);
+        out += i + 1 < starts_.size() ? ",\n" : "\n";
     }
-    std::string Text(int indent) const {
-        if (members_.empty()) return "{}";
-        const std::string pad(indent + 2, ' ');
-        std::string out = "{\n";
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            out += pad + Quote(members_[i].first) + ": " + members_[i].second;
-            out += i + 1 < members_.size() ? ",\n" : "\n";
-        }
-        return out + std::string(indent, ' ') + "}";
-    }
+    out.append(pad - 2, ' ');
+    out += '}';
+    return out;
+}
 
-private:
-    std::vector<std::pair<std::string, std::string>> members_;
-};
+std::string Object::OneLine() const {
+    std::string out;
+    out.reserve(body_.size() + starts_.size() + 2);
+    out += '{';
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : body_.size();
+        if (i > 0) out += ',';
+        out.append(body_, starts_[i], end - starts_[i]);
+    }
+    out += '}';
+    return out;
+}
 
 // A one-line array of already written values.
 std::string Array(const std::vector<std::string>& items) {
@@ -352,18 +408,6 @@ const char* ChartTypeName(ChartType t) {
 
 // ---- options ----------------------------------------------------------------
 
-struct Options {
-    std::map<std::string, std::string> values;
-    bool daylight = false, eminent = false, unicode = false, help = false;
-    bool noDaylight = false;
-    bool Has(const char* key) const { return values.count(key) != 0; }
-    const std::string& Get(const char* key) const { return values.at(key); }
-};
-
-struct BadOption {
-    std::string message;
-};
-
 Options ParseOptions(const QStringList& args) {
     static const char* const kWithValue[] = {
         "name",      "last-name", "date",  "time",      "ampm",   "place",    "state", "country", "offset",
@@ -406,10 +450,16 @@ Options ParseOptions(const QStringList& args) {
 
 // Whole number within [lo, hi], written in decimal digits.
 int WholeNumber(const QString& text, int lo, int hi, const std::string& what) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    if (!digits.match(text).hasMatch())
-        throw BadOption{what + " must be a whole number, not \"" + text.toStdString() + "\""};
-    const int n = text.toInt();
+    // One to five digits; a line break after them is let through, as the
+    // pattern ^[0-9]{1,5}$ lets it through.
+    const qsizetype digits = text.endsWith(QLatin1Char('\n')) ? text.size() - 1 : text.size();
+    bool whole = digits >= 1 && digits <= 5;
+    int n = 0;
+    for (qsizetype i = 0; whole && i < digits; ++i) {
+        whole = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
+        n = n * 10 + (text[i].unicode() - u'0');
+    }
+    if (!whole) throw BadOption{what + " must be a whole number, not \"" + text.toStdString() + "\""};
     if (n < lo || n > hi)
         throw BadOption{what + " must lie in " + std::to_string(lo) + ".." + std::to_string(hi) + ", not " +
                         text.toStdString()};
@@ -419,31 +469,55 @@ int WholeNumber(const QString& text, int lo, int hi, const std::string& what) {
 // "D:MM" followed by one of the two hemisphere letters.
 void Coordinate(const std::string& text, const char* letters, int maxDeg, const std::string& what,
                 std::string& deg, std::string& min, std::string& hemisphere) {
+    // 1..3 digits, a colon, 1..2 digits and the letter.
     const QString t = QString::fromStdString(text).trimmed().toUpper();
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,3}):([0-9]{1,2})([A-Z])$"));
-    const auto m = form.match(t);
-    if (!m.hasMatch() || (m.captured(3) != QChar(letters[0]) && m.captured(3) != QChar(letters[1])))
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
+    const qsizetype minutes = t.size() - colon - 2;
+    const auto digitsOnly = [&t](qsizetype from, qsizetype count) {
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
+        }
+        return true;
+    };
+    if (colon < 1 || colon > 3 || minutes < 1 || minutes > 2 || !digitsOnly(0, colon) ||
+        !digitsOnly(colon + 1, minutes) ||
+        (t.back() != QLatin1Char(letters[0]) && t.back() != QLatin1Char(letters[1])))
         throw BadOption{what + " must read like 78:29" + letters[0] + " (degrees:minutes and " + letters[0] +
                         " or " + letters[1] + "), not \"" + text + "\""};
-    deg = std::to_string(WholeNumber(m.captured(1), 0, maxDeg, what + " degrees"));
-    min = std::to_string(WholeNumber(m.captured(2), 0, 59, what + " minutes"));
-    hemisphere = m.captured(3).toStdString();
+    deg = std::to_string(WholeNumber(t.left(colon), 0, maxDeg, what + " degrees"));
+    min = std::to_string(WholeNumber(t.mid(colon + 1, minutes), 0, 59, what + " minutes"));
+    hemisphere = std::string(1, letters[t.back() == QLatin1Char(letters[0]) ? 0 : 1]);
 }
 
 std::string Lower(const std::string& s) { return QString::fromStdString(s).toLower().toStdString(); }
 
-// ---- the run ------------------------------------------------------------------
+// A date's parts between the separators "/", "." and "-".
+QStringList SplitDate(const QString& text) {
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == QLatin1Char('/') || text[i] == QLatin1Char('.') ||
+            text[i] == QLatin1Char('-')) {
+            parts << text.mid(from, i - from);
+            from = i + 1;
+        }
+    }
+    return parts;
+}
 
-struct Run {
-    ChartRequest request;
-    std::string language = kEnglish;
-    Date today;
-    std::optional<std::string> db;
-    bool unicode = false;
-    bool kpNumberGiven = false;
-    bool daylightGiven = false;  // --daylight or --no-daylight
-    bool offsetGiven = false;    // --offset
-};
+// The zone of an offset text as SplitOffset reads it. A batch gives the same
+// offset on line after line, so the last one is remembered.
+float ZoneOfOffset(const QString& offset) {
+    thread_local QString lastOffset;
+    thread_local float lastZone = 0.0f;
+    if (lastOffset.isNull() || offset != lastOffset) {
+        lastZone = SplitOffset(offset).zone;
+        lastOffset = offset;
+    }
+    return lastZone;
+}
+
+// ---- the run ------------------------------------------------------------------
 
 Run BuildRun(const Options& o) {
     Run run;
@@ -454,8 +528,7 @@ Run BuildRun(const Options& o) {
     r.name = o.Get("name");
     if (o.Has("last-name")) r.lastName = o.Get("last-name");
 
-    const QStringList date =
-        QString::fromStdString(o.Get("date")).split(QRegularExpression(QStringLiteral("[/.-]")));
+    const QStringList date = SplitDate(QString::fromStdString(o.Get("date")));
     if (date.size() != 3) throw BadOption{"--date must read D/M/YYYY, not \"" + o.Get("date") + "\""};
     r.day = std::to_string(WholeNumber(date[0], 1, 31, "the day"));
     r.month = std::to_string(WholeNumber(date[1], 1, 12, "the month"));
@@ -490,7 +563,7 @@ Run BuildRun(const Options& o) {
         if (parts.captured(1).toInt() * 60 + parts.captured(2).toInt() > 14 * 60)
             throw BadOption{"--offset must lie within -14:00 .. +14:00, not " + o.Get("offset")};
         r.gmtOffset = off.toStdString();
-        r.zone = SplitOffset(off).zone;
+        r.zone = ZoneOfOffset(off);
         Coordinate(o.Get("longitude"), "EW", 179, "the longitude", r.longDeg, r.longMin, r.ew);
         Coordinate(o.Get("latitude"), "NS", 89, "the latitude", r.latDeg, r.latMin, r.ns);
         if (o.Has("place")) r.place = o.Get("place");
@@ -565,13 +638,14 @@ struct ZoneChoice {
 };
 
 // A place of the place master with a zone id takes the offset and flag in
-// force at the request's date and time, unless the options gave them.
-ZoneChoice TakeZoneAtDate(Database& db, const Run& run, ChartRequest& r) {
+// force at the request's date and time, unless the options gave them. `db`
+// is needed for a place of the place master only.
+ZoneChoice TakeZoneAtDate(Database* db, const Run& run, ChartRequest& r) {
     ZoneChoice c;
     c.offsetSource = run.offsetGiven ? "--offset" : "place master";
     c.daylightSource = r.daylight ? "--daylight" : run.daylightGiven ? "--no-daylight" : "not given";
-    if (run.offsetGiven) return c;
-    const ZoneAtDateResult zone = ZoneOfRequest(db, r);
+    if (run.offsetGiven || db == nullptr) return c;
+    const ZoneAtDateResult zone = ZoneOfRequest(*db, r);
     c.zoneId = zone.zoneId;
     if (!zone.zoneId.isEmpty()) c.zoneLine = ZoneLineText(zone);
     if (run.daylightGiven || !zone.ok) return c;
@@ -593,11 +667,12 @@ void AddZoneChoice(Object& o, const ZoneChoice& c) {
 
 // The request for the chart of a given moment (directions): with the zone
 // in force at that moment when the request's own came from the zone database.
-ChartRequest RequestAtMoment(Database& db, const ZoneChoice& c, ChartRequest r,
+ChartRequest RequestAtMoment(Database* db, const ZoneChoice& c, ChartRequest r,
                              const std::optional<ClockReading>& now) {
-    if (now && c.fromZoneDatabase)
+    if (now && c.fromZoneDatabase && db != nullptr)
         ApplyZone(
-            ZoneOfRequestAt(db, r, QDate(now->year, now->month, now->day), QTime(now->hour, now->minute)), r);
+            ZoneOfRequestAt(*db, r, QDate(now->year, now->month, now->day), QTime(now->hour, now->minute)),
+            r);
     return r;
 }
 
@@ -642,6 +717,14 @@ ClockReading ParseNow(const std::string& text) {
     return now;
 }
 
+// A moment as --now takes it: "YYYY-MM-DD HH:MM".
+std::string MomentText(const ClockReading& now) {
+    char moment[40];
+    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d", now.year, now.month, now.day, now.hour,
+                  now.minute);
+    return moment;
+}
+
 std::string AspectCellsJson(const std::vector<AspectCell>& cells, int indent) {
     if (cells.empty()) return "[]";
     const std::string pad(indent + 2, ' ');
@@ -658,27 +741,55 @@ std::string AspectCellsJson(const std::vector<AspectCell>& cells, int indent) {
     return out + std::string(indent, ' ') + "]";
 }
 
-// Adds aspects (the natal grid) and, for a given moment, directions. Returns
-// the refusal of the moment's chart, if any.
+// Adds aspects (the natal grid) and, for a given moment, directions, as far
+// as they are chosen. Returns the refusal of the moment's chart, if any.
 std::optional<std::string> AddAspects(Object& top, const CurrentChart& chart, const ChartRequest& request,
-                                      const std::optional<ClockReading>& now) {
+                                      const std::optional<ClockReading>& now, const MemberSet& members) {
     const AspectPoints natal = aspectPointLongitudes(chart);
-    top.Add("aspects", AspectCellsJson(natalAspectCells(natal), 2));
-    if (!now) return std::nullopt;
+    if (members.Has(Member::Aspects)) top.Add("aspects", AspectCellsJson(natalAspectCells(natal), 2));
+    if (!now || !members.Has(Member::Directions)) return std::nullopt;
     const ChartForNow today = computeChartForNow(request, *now);
     if (!today.ok) return today.message;
     const AspectPoints points = aspectPointLongitudes(today.chart);
     std::vector<std::string> lon;
     for (int i = 1; i <= kAspectPoints; ++i) lon.push_back(Number(points[static_cast<std::size_t>(i)]));
-    char moment[40];
-    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d", now->year, now->month, now->day,
-                  now->hour, now->minute);
     Object directions;
-    directions.Add("now", Quote(moment))
+    directions.Add("now", Quote(MomentText(*now)))
         .Add("points", Array(lon))
         .Add("cells", AspectCellsJson(directionCells(natal, points), 4));
     top.Add("directions", directions.Text(2));
     return std::nullopt;
+}
+
+// Member rulingNow: the five ruling planets of the moment at the chart's
+// place, as the ruling planets window shows them beside the chart's own.
+std::string RulingNowJson(const ClockReading& now, const RulingPlanetsOfMoment& ruling,
+                          const NameQuote& name) {
+    const auto colour = [](RulingColour c) -> std::string {
+        switch (c) {
+            case RulingColour::Red:
+                return Quote("red");
+            case RulingColour::Violet:
+                return Quote("violet");
+            case RulingColour::Default:
+                break;
+        }
+        return "null";
+    };
+    std::vector<Object> rows;
+    for (const RulingPlanetRow& row : ruling.rows) {
+        Object o;
+        o.Add("label", name(row.label))
+            .Add("planet", name(row.planet))
+            .Add("text", name(row.mainText))
+            .Add("node", name(row.nodeText))
+            .Add("colour", colour(row.mainColour))
+            .Add("nodeColour", colour(row.nodeColour));
+        rows.push_back(std::move(o));
+    }
+    Object out;
+    out.Add("now", Quote(MomentText(now))).Add("planets", Rows(rows, 2));
+    return out.Text(2);
 }
 
 // ---- ephemeris mode -------------------------------------------------------------
@@ -757,8 +868,6 @@ int RunEphemeris(const QStringList& args) {
 }
 
 // ---- marriage match ------------------------------------------------------------
-
-using NameQuote = std::function<std::string(const std::string&)>;
 
 // Adds the Moon of a request with its star and sign as the match window finds
 // them; returns the star segment.
@@ -900,7 +1009,7 @@ int MatchMain(const QStringList& args) {
         if (r.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(r.place), r))
             return Fail(kExitBadOptions,
                         std::string(who) + ": no place \"" + r.place + "\" in the place master (see --help)");
-        const ZoneChoice zone = TakeZoneAtDate(*db, *run, r);
+        const ZoneChoice zone = TakeZoneAtDate(db.get(), *run, r);
         const MoonOfRequest moon = computeMoonOfRequest(r);
         if (!moon.ok) return Fail(kExitBadOptions, std::string(who) + ": " + moon.message);
         Object o;
@@ -971,6 +1080,7 @@ std::string TableJson(const std::vector<Row>& rows, const ColumnMap<Row>& column
 int Main(const QStringList& arguments) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("ephemeris")) return RunEphemeris(arguments);
     if (arguments.size() > 1 && arguments[1] == QLatin1String("match")) return MatchMain(arguments);
+    if (arguments.contains(QLatin1String("--batch"))) return BatchMain(arguments);
     QStringList args = arguments;
     std::optional<ClockReading> now;
     Run run;
@@ -993,27 +1103,125 @@ int Main(const QStringList& arguments) {
                : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
     if (!db) return Fail(kExitFailed, error.toStdString());
 
+    NameTables names = MakeNameTables(run.language);
+    Object top;
+    const ChartOutcome outcome =
+        AddChartMembers(top, run, names, now, MemberSet::All(), [&db](std::string*) { return db.get(); });
+    if (!outcome.ok) return Fail(outcome.status, outcome.message + (outcome.seeHelp ? " (see --help)" : ""));
+    const std::string text = top.Text(0) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
+namespace {
+
+ChartOutcome Refused(const std::string& message, bool seeHelp = false) {
+    return {false, kExitBadOptions, message, seeHelp};
+}
+
+ChartOutcome Failed(const std::string& message) { return {false, kExitFailed, message, false}; }
+
+}  // namespace
+
+ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std::optional<ClockReading>& now,
+                             const MemberSet& members, const DatabaseSource& database) {
+    Database* db = nullptr;
+    std::string dbError;
+    const auto open = [&] {
+        if (db == nullptr) db = database(&dbError);
+        return db != nullptr;
+    };
+
     ChartRequest& request = run.request;
-    if (request.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(request.place), request))
-        return Fail(kExitBadOptions, "no place \"" + request.place + "\" in the place master (see --help)");
-    const ZoneChoice zone = TakeZoneAtDate(*db, run, request);
-    if (!run.kpNumberGiven) {
+    if (request.gmtOffset.empty()) {
+        if (!open()) return Failed(dbError);
+        if (!LoadPlace(*db, QString::fromStdString(request.place), request))
+            return Refused("no place \"" + request.place + "\" in the place master", true);
+    }
+    const ZoneChoice zone = TakeZoneAtDate(db, run, request);
+    if (!run.kpNumberGiven && (request.optKPhorary || run.storedKpNumberForEveryChart)) {
+        if (!open()) return Failed(dbError);
         // The lookup half of obtaining the KP number: a stored KP horary
         // request of the same name lends its number to any chart type.
         request.kpNumber = StoredKpNumber(*db, QString::fromStdString(request.name));
         if (request.optKPhorary && (request.kpNumber < 1 || request.kpNumber > 249))
-            return Fail(kExitBadOptions, "a KP horary chart needs --kp-number 1..249 (see --help)");
+            return Refused("a KP horary chart needs --kp-number 1..249", true);
     }
 
-    NameTables names = MakeNameTables(run.language);
     CurrentChart chart;
-    const AcceptResult result = AcceptChart(*db, names, request, chart, run.today);
-    if (!result.ok) return Fail(result.refused ? kExitBadOptions : kExitFailed, result.message);
+    AcceptResult result;
+    std::vector<HouseRow> houseRows;
+    std::vector<PlanetRow> planetRows;
+    std::vector<SignifyRow> signifyRows;
+    if (members.NeedsTables() && run.writeTables) {
+        if (!open()) return Failed(dbError);
+        result = AcceptChart(*db, names, request, chart, run.today);
+        if (!result.ok) return result.refused ? Refused(result.message) : Failed(result.message);
+        houseRows = std::move(result.tableRows.houses);
+        planetRows = std::move(result.tableRows.planets);
+        signifyRows = std::move(result.signifyRows);
+    } else {
+        // Accept's computation without writing its tables: the same
+        // refusals, the same chart, the rows and markers the same builders
+        // make for the tables, the same dasha lists.
+        if (request.name == kNamePlaceholderTight) return Refused(kEnterNameMessage);
+        const ComputeOutcome computed = ComputeChart(request, names, chart);
+        if (!computed.ok) return Refused(computed.message);
+        if (members.NeedsTables()) {
+            ChartTableRows rows = BuildChartTableRows(names, chart);
+            SignificatorTable significators = BuildSignifyRows(names, chart, rows.houses, rows.planets);
+            houseRows = std::move(rows.houses);
+            planetRows = std::move(rows.planets);
+            signifyRows = std::move(significators.rows);
+            result.markers = significators.markers;
+        }
+        if (members.Has(Member::Dasha)) {
+            RunningDashaLists lists = RunningDashaContent(names, chart, run.today.year);
+            result.running = std::move(lists.list1);
+            result.subPeriods = std::move(lists.list2);
+            result.dashaFound = lists.found;
+        }
+    }
 
     const bool convert = run.unicode && names.IsHindi();
     const auto name = [convert](const std::string& s) { return Quote(convert ? legacyToUnicode(s) : s); };
     const auto plain = [convert](const std::string& s) { return convert ? legacyToUnicode(s) : s; };
 
+    const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
+    Object markers;
+    markers.Add("mars", pair(result.markers.mars))
+        .Add("jupiter", pair(result.markers.jupiter))
+        .Add("saturn", pair(result.markers.saturn));
+    Object dasha;
+    dasha.Add("running", Lines(result.running, plain))
+        .Add("subPeriods", Lines(result.subPeriods, plain))
+        .Add("found", Bool(result.dashaFound));
+
+    if (members.Has(Member::Request)) top.Add("request", RequestJson(run, zone));
+    if (members.Has(Member::Chart)) top.Add("chart", ChartJson(chart, names, name));
+    if (members.Has(Member::House)) top.Add("house", TableJson(houseRows, HouseColumns(), name));
+    if (members.Has(Member::Planet)) top.Add("planet", TableJson(planetRows, PlanetColumns(), name));
+    if (members.Has(Member::Psignify)) top.Add("psignify", TableJson(signifyRows, SignifyColumns(), name));
+    if (members.Has(Member::Markers)) top.Add("markers", markers.Text(2));
+    if (members.Has(Member::Dasha)) top.Add("dasha", dasha.Text(2));
+    if (members.Has(Member::Saptavarga)) top.Add("saptavarga", SaptavargaJson(chart));
+    if (members.Has(Member::Ashtakavarga)) top.Add("ashtakavarga", AshtakavargaJson(chart, names, name));
+    if (members.Has(Member::Match)) top.Add("match", MatchMoons(request, names, name));
+    // The chart of the moment takes the zone in force then when the request's
+    // own came from the zone database.
+    const ChartRequest atMoment = RequestAtMoment(db, zone, request, now);
+    if (const auto refused = AddAspects(top, chart, atMoment, now, members)) return Refused(*refused);
+    if (now && members.Has(Member::RulingNow)) {
+        const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, atMoment, *now);
+        if (!ruling.ok) return Refused(ruling.message);
+        top.Add("rulingNow", RulingNowJson(*now, ruling, name));
+    }
+    return {};
+}
+
+// Member request: the request as the chart was computed from it.
+std::string RequestJson(const Run& run, const ZoneChoice& zone) {
+    const ChartRequest& request = run.request;
     Object req;
     req.Add("name", Quote(request.name))
         .Add("lastName", Quote(request.lastName))
@@ -1051,85 +1259,49 @@ int Main(const QStringList& arguments) {
             Quote(QDate(run.today.year, run.today.month, run.today.day).toString(Qt::ISODate).toStdString()));
     AddZoneChoice(req, zone);
 
-    std::vector<std::string> lon, cusp, retro, houseSign, jup, sat;
-    for (int i = 0; i <= 28; ++i) lon.push_back(Number(chart.lon[i]));
-    for (int i = 1; i <= 12; ++i) {
-        cusp.push_back(Number(chart.cusp[i]));
-        retro.push_back(Bool(chart.retro[i]));
-        houseSign.push_back(Number(static_cast<int>(chart.houseSign[i])));
-    }
-    for (int i = 0; i < 4; ++i) {
-        jup.push_back(Number(chart.jupiterPert[i]));
-        sat.push_back(Number(chart.saturnPert[i]));
-    }
+    return req.Text(2);
+}
+
+// Member chart: the computed chart.
+std::string ChartJson(const CurrentChart& chart, const NameTables& names, const NameQuote& name) {
+    // Index 0 of cusp, retro and houseSign is unused.
+    const auto from1 = [](const auto& values) { return ArrayOf(values.begin() + 1, values.end()); };
     const std::string weekdayName =
         chart.weekday >= 1 && chart.weekday <= 7 ? names.weekdayNames[chart.weekday] : std::string();
-    Object ch;
-    ch.Add("day", Number(static_cast<int>(chart.day)))
-        .Add("month", Number(static_cast<int>(chart.month)))
-        .Add("year", Number(static_cast<int>(chart.year)))
-        .Add("latitude", Number(chart.latitude))
-        .Add("longitude", Number(chart.longitude))
-        .Add("zone", Number(chart.zone))
-        .Add("universalTime", Number(chart.universalTime))
-        .Add("dayNumber", Number(static_cast<int>(chart.dayNumber)))
-        .Add("centuries", Number(chart.centuries))
-        .Add("ayanamsa", Number(chart.ayanamsa))
-        .Add("obliquity", Number(chart.obliquity))
-        .Add("siderealTime", Number(chart.siderealTime))
-        .Add("kpNumber", Number(static_cast<int>(chart.kpNumber)))
-        .Add("kpAscendant", Number(chart.kpAscendant))
-        .Add("lon", Array(lon))
-        .Add("cusp", Array(cusp))
-        .Add("retro", Array(retro))
-        .Add("houseSign", Array(houseSign))
-        .Add("fortuna", Number(chart.fortuna))
-        .Add("tithi", Number(chart.tithi))
+    Object ch(2048);
+    ch.AddNumber("day", chart.day)
+        .AddNumber("month", chart.month)
+        .AddNumber("year", chart.year)
+        .AddNumber("latitude", chart.latitude)
+        .AddNumber("longitude", chart.longitude)
+        .AddNumber("zone", chart.zone)
+        .AddNumber("universalTime", chart.universalTime)
+        .AddNumber("dayNumber", chart.dayNumber)
+        .AddNumber("centuries", chart.centuries)
+        .AddNumber("ayanamsa", chart.ayanamsa)
+        .AddNumber("obliquity", chart.obliquity)
+        .AddNumber("siderealTime", chart.siderealTime)
+        .AddNumber("kpNumber", chart.kpNumber)
+        .AddNumber("kpAscendant", chart.kpAscendant)
+        .Add("lon", ArrayOf(chart.lon.begin(), chart.lon.end()))
+        .Add("cusp", from1(chart.cusp))
+        .Add("retro", from1(chart.retro))
+        .Add("houseSign", from1(chart.houseSign))
+        .AddNumber("fortuna", chart.fortuna)
+        .AddNumber("tithi", chart.tithi)
         .Add("tithiName", name(chart.tithiName))
-        .Add("yoga", Number(chart.yoga))
+        .AddNumber("yoga", chart.yoga)
         .Add("yogaName", name(chart.yogaName))
-        .Add("weekday", Number(chart.weekday))
+        .AddNumber("weekday", chart.weekday)
         .Add("weekdayName", name(weekdayName))
         .Add("method", Quote(MethodName(chart.method)))
         .Add("chartType", Quote(ChartTypeName(chart.chartType)))
-        .Add("sunX", Number(chart.sunX))
-        .Add("sunY", Number(chart.sunY))
-        .Add("jupiterPert", Array(jup))
-        .Add("saturnPert", Array(sat))
-        .Add("secondSlot", Number(static_cast<int>(chart.secondSlot)));
-
-    const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
-    Object markers;
-    markers.Add("mars", pair(result.markers.mars))
-        .Add("jupiter", pair(result.markers.jupiter))
-        .Add("saturn", pair(result.markers.saturn));
-    Object dasha;
-    dasha.Add("running", Lines(result.running, plain))
-        .Add("subPeriods", Lines(result.subPeriods, plain))
-        .Add("found", Bool(result.dashaFound));
-
-    Object top;
-    top.Add("request", req.Text(2))
-        .Add("chart", ch.Text(2))
-        .Add("house", TableJson(result.tableRows.houses, HouseColumns(), name))
-        .Add("planet", TableJson(result.tableRows.planets, PlanetColumns(), name))
-        .Add("psignify", TableJson(result.signifyRows, SignifyColumns(), name))
-        .Add("markers", markers.Text(2))
-        .Add("dasha", dasha.Text(2))
-        .Add("saptavarga", SaptavargaJson(chart))
-        .Add("ashtakavarga", AshtakavargaJson(chart, names, name))
-        .Add("match", MatchMoons(request, names, name));
-    if (const auto refused = AddAspects(top, chart, RequestAtMoment(*db, zone, request, now), now))
-        return Fail(kExitBadOptions, *refused);
-    const std::string text = top.Text(0) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return 0;
+        .AddNumber("sunX", chart.sunX)
+        .AddNumber("sunY", chart.sunY)
+        .Add("jupiterPert", ArrayOf(chart.jupiterPert.begin(), chart.jupiterPert.end()))
+        .Add("saturnPert", ArrayOf(chart.saturnPert.begin(), chart.saturnPert.end()))
+        .AddNumber("secondSlot", chart.secondSlot);
+    return ch.Text(2);
 }
 
-}  // namespace
-}  // namespace orvik
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    return orvik::Main(QCoreApplication::arguments());
-}
+}  // namespace orvik::chart_tool

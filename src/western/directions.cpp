@@ -15,16 +15,7 @@ ClockReading SystemClockNow() {
 }
 
 ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& now) {
-    // The request with the clock's date and time in its boxes. Neither AM nor
-    // PM is set, so the hour 0..23 is taken as it stands.
-    ChartRequest at = request;
-    at.day = std::to_string(now.day);
-    at.month = std::to_string(now.month);
-    at.year = std::to_string(now.year);
-    at.hour = std::to_string(now.hour);
-    at.minute = std::to_string(now.minute);
-    at.am = false;
-    at.pm = false;
+    const ChartRequest at = RequestAtClock(request, now);
 
     ChartForNow result;
     const ReadRequestResult read = ReadRequest(at);

@@ -4,20 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/clock.h"
 #include "engine/chart_state.h"
 #include "store/chart_request.h"
 #include "western/aspects.h"
 
 namespace orvik {
-
-// A reading of the clock, local time at the place. Seconds play no part.
-struct ClockReading {
-    int year = 2000;
-    int month = 1;  // 1..12
-    int day = 1;    // 1..31
-    int hour = 0;   // 0..23
-    int minute = 0;
-};
 
 // The system clock's local date, hour and minute.
 ClockReading SystemClockNow();

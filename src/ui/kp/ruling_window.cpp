@@ -1,5 +1,6 @@
 #include "ui/kp/ruling_window.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,9 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "kp/ruling_planets.h"
+#include "kp/ruling_now.h"
+#include "store/zone_at_date.h"
 #include "ui/app_state.h"
 #include "ui/colours.h"
+#include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/printing.h"
 #include "ui/window_placement.h"
@@ -74,6 +77,32 @@ FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(sta
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
+    // Row 0 heads the columns once the present moment is shown beside the
+    // chart's own: the chart's boxes in columns 1 and 2, the moment's in 4
+    // and 5.
+    lblChartColumn_ = new QLabel(QStringLiteral("Chart"), central);
+    lblChartColumn_->setObjectName("lblChartColumn");
+    lblNow_ = new QLabel(central);
+    lblNow_->setObjectName("lblNow");
+    lblNow_->setTextFormat(Qt::PlainText);
+    for (QLabel* head : {lblChartColumn_, lblNow_}) {
+        QFont bold = head->font();
+        bold.setBold(true);
+        head->setFont(bold);
+        SetTextColour(head, VbColour(kPurple));
+        head->hide();
+    }
+    cmdRefresh_ = new QPushButton(QStringLiteral("&Refresh"), central);
+    cmdRefresh_->setObjectName("cmdRefresh");
+    cmdRefresh_->hide();
+    auto* nowHead = new QHBoxLayout;
+    nowHead->addWidget(lblNow_);
+    nowHead->addSpacing(8);
+    nowHead->addWidget(cmdRefresh_);
+    nowHead->addStretch(1);
+    grid->addWidget(lblChartColumn_, 0, 1);
+    grid->addLayout(nowHead, 0, 4, 1, 2);
+    grid->setColumnMinimumWidth(3, 12);
     for (int r = 0; r < 5; ++r) {
         rowLabels_[r] = new QLabel(central);
         rowLabels_[r]->setObjectName(QStringLiteral("Label%1").arg(r + 1));
@@ -82,15 +111,24 @@ FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(sta
         mainBoxes_[r]->setObjectName(QStringLiteral("txtRuling%1").arg(r + 1));
         nodeBoxes_[r] = new QLineEdit(central);
         nodeBoxes_[r]->setObjectName(QStringLiteral("txtNode%1").arg(r + 1));
-        for (QLineEdit* box : {mainBoxes_[r], nodeBoxes_[r]}) {
+        nowBoxes_[r] = new QLineEdit(central);
+        nowBoxes_[r]->setObjectName(QStringLiteral("txtNow%1").arg(r + 1));
+        nowNodeBoxes_[r] = new QLineEdit(central);
+        nowNodeBoxes_[r]->setObjectName(QStringLiteral("txtNowNode%1").arg(r + 1));
+        for (QLineEdit* box : {mainBoxes_[r], nodeBoxes_[r], nowBoxes_[r], nowNodeBoxes_[r]}) {
             box->setReadOnly(true);
             box->setMinimumWidth(170);
         }
-        grid->addWidget(rowLabels_[r], r, 0);
-        grid->addWidget(mainBoxes_[r], r, 1);
-        grid->addWidget(nodeBoxes_[r], r, 2);
+        nowBoxes_[r]->hide();
+        nowNodeBoxes_[r]->hide();
+        grid->addWidget(rowLabels_[r], r + 1, 0);
+        grid->addWidget(mainBoxes_[r], r + 1, 1);
+        grid->addWidget(nodeBoxes_[r], r + 1, 2);
+        grid->addWidget(nowBoxes_[r], r + 1, 4);
+        grid->addWidget(nowNodeBoxes_[r], r + 1, 5);
     }
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(6, 1);
+    plainText_ = mainBoxes_[0]->palette().color(QPalette::Text);
 
     auto* lblRed = new QLabel(QStringLiteral("Red = Planet in Retro Starlord  "), central);
     lblRed->setObjectName("lblRed");
@@ -137,10 +175,16 @@ FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(sta
     print->setObjectName("mnuPrint");
     auto* printPdf = bar->addAction(PrintToPdfCaption());
     printPdf->setObjectName("mnuPrintPdf");
+    mnuNow_ = bar->addAction(QStringLiteral("Now"));
+    mnuNow_->setObjectName("mnuNow");
+    // The moment is cast at the place of the accepted chart.
+    mnuNow_->setEnabled(state_.requestAccepted);
     auto* back = bar->addAction(QStringLiteral("Back"));
     back->setObjectName("mnuBack");
     connect(print, &QAction::triggered, this, [this] { Print(); });
     connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
+    connect(mnuNow_, &QAction::triggered, this, &FrmRP::ShowNow);
+    connect(cmdRefresh_, &QPushButton::clicked, this, &FrmRP::ShowNow);
     connect(back, &QAction::triggered, this, [this] { Back(false); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { Back(true); });
 
@@ -170,7 +214,6 @@ void FrmRP::ShowRows() {
         }
     }
 
-    const QColor plain = mainBoxes_[0]->palette().color(QPalette::Text);
     for (int r = 0; r < 5; ++r) {
         const RulingPlanetRow& row = rows[r];
         QLabel* label = rowLabels_[r];
@@ -181,19 +224,53 @@ void FrmRP::ShowRows() {
             label->setFont(bold);
         }
         label->setText(DisplayText(row.label, lang));
-
-        mainBoxes_[r]->setText(DisplayText(row.mainText, lang));
-        nodeBoxes_[r]->setText(DisplayText(row.nodeText, lang));
-        const std::pair<QLineEdit*, RulingColour> boxes[2] = {{mainBoxes_[r], row.mainColour},
-                                                              {nodeBoxes_[r], row.nodeColour}};
-        for (const auto& [box, colour] : boxes) {
-            SetTextColour(box, ColourOf(colour, plain));
-            SetTextBoxFont(box, lang);
-            QFont bold = box->font();
-            bold.setBold(true);
-            box->setFont(bold);
-        }
+        ShowBox(mainBoxes_[r], row.mainText, row.mainColour);
+        ShowBox(nodeBoxes_[r], row.nodeText, row.nodeColour);
     }
+}
+
+// A box's text in the current language, coloured, in the text-box font, bold.
+void FrmRP::ShowBox(QLineEdit* box, const std::string& text, RulingColour colour) {
+    const DisplayLanguage lang(state_.uiLanguage());
+    box->setText(DisplayText(text, lang));
+    SetTextColour(box, ColourOf(colour, plainText_));
+    SetTextBoxFont(box, lang);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+}
+
+void FrmRP::ShowNow() {
+    if (!state_.requestAccepted) return;
+    const QDateTime t = state_.now ? state_.now() : QDateTime::currentDateTime();
+    moment_ = {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
+    // The chart's place, with the zone and daylight flag in force at the
+    // moment when the place has a zone id, else the request's own.
+    ChartRequest request = state_.request;
+    if (state_.db)
+        ApplyZone(ZoneOfRequestAt(*state_.db, request, t.date(), QTime(moment_.hour, moment_.minute)),
+                  request);
+    const RulingPlanetsOfMoment now = RulingPlanetsAt(state_.tables, request, moment_);
+    if (!now.ok) {
+        if (state_.dialogs) state_.Ask().Message(this, QString::fromStdString(now.message));
+        return;
+    }
+    lblNow_->setText(QStringLiteral("Now : %1  %2  at %3")
+                         .arg(t.date().toString(QStringLiteral("dd/MM/yyyy")),
+                              t.time().toString(QStringLiteral("HH:mm")),
+                              QString::fromStdString(request.place)));
+    for (int r = 0; r < 5; ++r) {
+        ShowBox(nowBoxes_[r], now.rows[r].mainText, now.rows[r].mainColour);
+        ShowBox(nowNodeBoxes_[r], now.rows[r].nodeText, now.rows[r].nodeColour);
+    }
+    lblChartColumn_->show();
+    lblNow_->show();
+    cmdRefresh_->show();
+    for (int r = 0; r < 5; ++r) {
+        nowBoxes_[r]->show();
+        nowNodeBoxes_[r]->show();
+    }
+    resize(sizeHint().expandedTo(size()));
 }
 
 void FrmRP::Print(PrintTarget target) {

@@ -1,0 +1,75 @@
+#pragma once
+// orvik-chart --batch: one chart per line. Reads JSON Lines, each line a
+// request whose keys are the single run's options without the dashes
+// ("name", "date", "time", "place", "kp-number", "daylight": true, ...), and
+// writes one JSON object per line in the same order: the chosen members of
+// the single run's output for that request, or an error object naming the
+// line. Lines are made one at a time, so memory stays flat however long the
+// input.
+#include <QStringList>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart_tool.h"
+
+namespace orvik {
+
+class Database;
+
+namespace chart_tool {
+
+struct BatchSettings {
+    MemberSet members = MemberSet::All();
+    // The database whose place master and stored requests are read; the
+    // shipped file beside the program when not given. It is copied into
+    // memory once, the first time a line needs it, and never written.
+    std::optional<std::string> db;
+    // Today's date for the running dasha of lines that give no "today".
+    Date today;
+};
+
+class Batch {
+public:
+    explicit Batch(BatchSettings settings);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // The output for input line `number` (counted from 1), without the line
+    // break. `failed` tells whether it is an error object.
+    std::string Line(std::string_view text, long number, bool& failed);
+
+    // Whether the database has been opened (a line needed it).
+    bool DatabaseOpened() const { return db_ != nullptr; }
+
+private:
+    Database* OpenDatabase(std::string* error);
+    NameTables& NamesOf(const std::string& language);
+
+    BatchSettings settings_;
+    std::string todayText_;  // settings_.today as "today" is written
+    std::unique_ptr<Database> db_;
+    std::optional<std::string> dbError_;  // the database could not be opened
+    std::map<std::string, NameTables> names_;
+};
+
+struct BatchCounts {
+    long lines = 0;   // requests read (blank lines are skipped)
+    long failed = 0;  // of which gave an error object
+    bool writeFailed = false;
+};
+
+// Reads requests from `in` until its end and writes their outputs to `out`.
+BatchCounts RunBatch(std::FILE* in, std::FILE* out, const BatchSettings& settings);
+
+// orvik-chart --batch [--fields LIST] [--db PATH]. Exit status: 0 when every
+// line gave its chart, 1 when any line gave an error object (or the output
+// could not be written), 2 for bad options.
+int BatchMain(const QStringList& arguments);
+
+}  // namespace chart_tool
+}  // namespace orvik
