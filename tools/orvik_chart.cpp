@@ -1176,7 +1176,7 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
             result.markers = significators.markers;
         }
         if (members.Has(Member::Dasha)) {
-            RunningDashaLists lists = RunningDashaContent(names, chart, run.today.year);
+            RunningDashaLists lists = RunningDashaContent(names, chart, run.today);
             result.running = std::move(lists.list1);
             result.subPeriods = std::move(lists.list2);
             result.dashaFound = lists.found;

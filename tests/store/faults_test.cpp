@@ -88,6 +88,9 @@ TEST(DatabaseFaults, OpenNamesEachFaultAndLeavesTheFileAsItWas) {
         const QString path = dir.filePath(QStringLiteral("orvikdemo.db"));
         ASSERT_TRUE(QFile::copy(BuiltDatabasePath(), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        // The copy starts without a write-ahead log, as the shipped file does;
+        // the file in the build folder has one once the program has run there.
+        ASSERT_TRUE(testing::OtherConnection(path).Exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
         AsOrdinaryUser user(dir.path());
         ASSERT_TRUE(user.enforced());
         {

@@ -221,7 +221,7 @@ TEST(AshtakaWindowStyle, FollowsAndWritesTheSharedChartStyle) {
     QStringList bar;
     for (const QAction* action : w->menuBar()->actions()) bar << action->objectName();
     EXPECT_EQ(bar, (QStringList{"mnuRasi", "mnuDrekkana", "mnuSaptamsa", "mnuNavamsa", "mnuDasamsa",
-                                "mnuDwadasamsa", "mnuShodasamsa", "mnuStyle", "mnuPrint", "mnuBack"}));
+                                "mnuDwadasamsa", "mnuShodasamsa", "mnuStyle", "mnuPrint", "mnuPrintPdf", "mnuBack"}));
     QAction* styleMenu = Command(w, "mnuStyle");
     ASSERT_NE(styleMenu, nullptr);
     EXPECT_EQ(styleMenu->text(), "S&tyle");
