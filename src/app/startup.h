@@ -34,8 +34,8 @@ inline constexpr const char* kAlreadyRunningMessage = "Orvik is already running.
 struct StartupOptions {
     QString databasePath;                  // empty: the one `location` names
     std::optional<DataLocation> location;  // empty: LocateData()
-    QString lockPath;            // empty: DefaultLockPath()
-    Dialogs* dialogs = nullptr;  // empty: the real message boxes
+    QString lockPath;                      // empty: DefaultLockPath()
+    Dialogs* dialogs = nullptr;            // empty: the real message boxes
 };
 
 enum class StartupStatus { Ready, AlreadyRunning, DatabaseError };

@@ -61,7 +61,8 @@ bool PrepareUserDatabase(const DataLocation& where, QString* error) {
     if (!seed.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("it cannot be read (%1).").arg(seed.errorString()));
     const QString folder = QFileInfo(where.database).absolutePath();
-    if (!QDir().mkpath(folder)) return fail(QStringLiteral("the folder \"%1\" cannot be created.").arg(folder));
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("the folder \"%1\" cannot be created.").arg(folder));
 
     // The copy is made under a temporary name with the owner-only mode from
     // the start, checked, and renamed only when whole, so a failed start
@@ -70,7 +71,8 @@ bool PrepareUserDatabase(const DataLocation& where, QString* error) {
     {
         QFile copy(part);
         if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-            return fail(QStringLiteral("the file \"%1\" cannot be created (%2).").arg(part, copy.errorString()));
+            return fail(
+                QStringLiteral("the file \"%1\" cannot be created (%2).").arg(part, copy.errorString()));
         const QByteArray bytes = seed.readAll();
         if (seed.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size() || !copy.flush()) {
             const QString why = copy.errorString();

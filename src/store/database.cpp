@@ -85,8 +85,9 @@ Layout ReadLayout() {
             if (ok && query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
                 layout.version = query.value(0).toInt();
             }
-            query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-                                      "AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
+            query.exec(
+                QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                               "AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
             while (query.next()) {
                 if (query.value(0).toString() == QLatin1String("table")) {
                     layout.tables.push_back({query.value(1).toString(), query.value(2).toString(), {}});
@@ -101,9 +102,10 @@ Layout ReadLayout() {
                 columns.addBindValue(table.name);
                 columns.exec();
                 while (columns.next()) {
-                    table.columns.push_back({columns.value(0).toString(), columns.value(1).toString(),
-                                             columns.value(2).toInt() != 0,
-                                             columns.value(3).isNull() ? QString() : columns.value(3).toString()});
+                    table.columns.push_back(
+                        {columns.value(0).toString(), columns.value(1).toString(),
+                         columns.value(2).toInt() != 0,
+                         columns.value(3).isNull() ? QString() : columns.value(3).toString()});
                 }
             }
             if (!ok) layout.version = -1;

@@ -38,19 +38,48 @@ TEST(LocateData, DecidesBetweenBesideTheProgramAndInstalled) {
         const char* data;
     };
     const Case cases[] = {
-        {"build folder", {"build/bin/orvikdemo.db"}, "build/bin", DataLayout::BesideProgram,
-         "build/bin/orvikdemo.db", "build/bin/orvikdemo.db", "build/bin"},
-        {"installed", {"usr/share/orvik/orvikdemo.db", "usr/share/orvik/Venus.txt"}, "usr/bin",
-         DataLayout::Installed, "home/orvik.db", "usr/share/orvik/orvikdemo.db", "usr/share/orvik"},
+        {"build folder",
+         {"build/bin/orvikdemo.db"},
+         "build/bin",
+         DataLayout::BesideProgram,
+         "build/bin/orvikdemo.db",
+         "build/bin/orvikdemo.db",
+         "build/bin"},
+        {"installed",
+         {"usr/share/orvik/orvikdemo.db", "usr/share/orvik/Venus.txt"},
+         "usr/bin",
+         DataLayout::Installed,
+         "home/orvik.db",
+         "usr/share/orvik/orvikdemo.db",
+         "usr/share/orvik"},
         {"a database beside an installed program wins",
-         {"usr/bin/orvikdemo.db", "usr/share/orvik/orvikdemo.db"}, "usr/bin", DataLayout::BesideProgram,
-         "usr/bin/orvikdemo.db", "usr/bin/orvikdemo.db", "usr/bin"},
-        {"installed, the shipped database missing", {"usr/share/orvik/Venus.txt"}, "usr/bin",
-         DataLayout::Installed, "home/orvik.db", "usr/share/orvik/orvikdemo.db", "usr/share/orvik"},
-        {"a folder not named like bin", {"usr/share/orvik/orvikdemo.db"}, "usr/tools",
-         DataLayout::BesideProgram, "usr/tools/orvikdemo.db", "usr/tools/orvikdemo.db", "usr/tools"},
-        {"nothing anywhere", {}, "usr/bin", DataLayout::BesideProgram, "usr/bin/orvikdemo.db",
-         "usr/bin/orvikdemo.db", "usr/bin"},
+         {"usr/bin/orvikdemo.db", "usr/share/orvik/orvikdemo.db"},
+         "usr/bin",
+         DataLayout::BesideProgram,
+         "usr/bin/orvikdemo.db",
+         "usr/bin/orvikdemo.db",
+         "usr/bin"},
+        {"installed, the shipped database missing",
+         {"usr/share/orvik/Venus.txt"},
+         "usr/bin",
+         DataLayout::Installed,
+         "home/orvik.db",
+         "usr/share/orvik/orvikdemo.db",
+         "usr/share/orvik"},
+        {"a folder not named like bin",
+         {"usr/share/orvik/orvikdemo.db"},
+         "usr/tools",
+         DataLayout::BesideProgram,
+         "usr/tools/orvikdemo.db",
+         "usr/tools/orvikdemo.db",
+         "usr/tools"},
+        {"nothing anywhere",
+         {},
+         "usr/bin",
+         DataLayout::BesideProgram,
+         "usr/bin/orvikdemo.db",
+         "usr/bin/orvikdemo.db",
+         "usr/bin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,12 +115,11 @@ TEST_F(UserDatabase, FirstStartCopiesTheShippedFileForItsOwnerOnly) {
 
     QString error;
     ASSERT_TRUE(PrepareUserDatabase(where, &error)) << error.toStdString();
-    const QFile::Permissions forAnyone = QFile::permissions(where.database) &
-                                        ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    const QFile::Permissions forAnyone =
+        QFile::permissions(where.database) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     EXPECT_EQ(forAnyone, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(Content(where.seed), seed);
-    EXPECT_EQ(QDir(QFileInfo(where.database).absolutePath()).entryList(QDir::Files),
-              QStringList{"orvik.db"});
+    EXPECT_EQ(QDir(QFileInfo(where.database).absolutePath()).entryList(QDir::Files), QStringList{"orvik.db"});
     std::unique_ptr<Database> db = Database::Open(where.database, &error);
     ASSERT_NE(db, nullptr) << error.toStdString();
     QStringList places;
@@ -135,7 +163,8 @@ TEST_F(UserDatabase, AMissingOrDamagedShippedFileIsNamedAndTouchesNothing) {
         EXPECT_TRUE(error.contains(where.seed)) << error.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(c.says))) << error.toStdString();
         const QDir folder(QFileInfo(where.database).absolutePath());
-        EXPECT_TRUE(folder.entryList(QDir::Files).isEmpty()) << folder.entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_TRUE(folder.entryList(QDir::Files).isEmpty())
+            << folder.entryList(QDir::Files).join(' ').toStdString();
     }
 }
 

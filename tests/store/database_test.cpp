@@ -251,10 +251,12 @@ QStringList OlderLayout() {
         "DEFAULT 0, pdeg INTEGER, pmin REAL, starname TEXT, starlord TEXT, sublord TEXT, subsub TEXT, "
         "phouse INTEGER)",
         "CREATE TABLE psignify (planet TEXT, pstarhouse INTEGER NOT NULL DEFAULT 0, planethouse INTEGER NOT "
-        "NULL DEFAULT 0, pstarrasi1 INTEGER NOT NULL DEFAULT 0, pstarrasi2 INTEGER NOT NULL DEFAULT 0, prasi1 "
+        "NULL DEFAULT 0, pstarrasi1 INTEGER NOT NULL DEFAULT 0, pstarrasi2 INTEGER NOT NULL DEFAULT 0, "
+        "prasi1 "
         "INTEGER NOT NULL DEFAULT 0, prasi2 INTEGER NOT NULL DEFAULT 0, drishti1 INTEGER NOT NULL DEFAULT 0, "
         "drishti2 INTEGER NOT NULL DEFAULT 0)",
-        "INSERT INTO usersdata (fname, charttype, Place) VALUES ('Asha', 'B', 'Pune'), ('Ravi', 'H', 'Delhi')",
+        "INSERT INTO usersdata (fname, charttype, Place) VALUES ('Asha', 'B', 'Pune'), ('Ravi', 'H', "
+        "'Delhi')",
         "INSERT INTO place (country, Place, gmtoffset) VALUES ('India', 'Pune', '+5:30')",
         "INSERT INTO house (hnumber, hsign) VALUES (1, 'Aries')",
     };
@@ -276,8 +278,9 @@ TEST(DatabaseLayout, AnOlderFileGetsWhatItLacksAndKeepsEveryRow) {
         EXPECT_TRUE(db->TableName(QStringLiteral("links1")));
 
         QSqlQuery rows(db->connection());
-        ASSERT_TRUE(rows.exec(QStringLiteral("SELECT fname, charttype, Place, eminent, notes FROM usersdata "
-                                             "ORDER BY fname")));
+        ASSERT_TRUE(
+            rows.exec(QStringLiteral("SELECT fname, charttype, Place, eminent, notes FROM usersdata "
+                                     "ORDER BY fname")));
         std::vector<QString> seen;
         while (rows.next()) {
             seen.push_back(rows.value(0).toString() + rows.value(1).toString() + rows.value(2).toString());
@@ -323,7 +326,8 @@ TEST(DatabaseLayout, AFailedOrForeignLayoutLeavesTheFileAsItWas) {
     };
     const Case cases[] = {
         {"a failing step", {"CREATE VIEW login AS SELECT fname AS username FROM usersdata"}, "older version"},
-        {"a newer layout", {QStringLiteral("PRAGMA user_version = %1").arg(CurrentLayoutVersion() + 1)},
+        {"a newer layout",
+         {QStringLiteral("PRAGMA user_version = %1").arg(CurrentLayoutVersion() + 1)},
          "newer version"},
     };
     for (const Case& c : cases) {
