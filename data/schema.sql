@@ -99,3 +99,7 @@ CREATE TABLE login (
 CREATE TABLE links1 (
     points REAL
 );
+
+-- The number of this layout. A database file with a lower number (an older
+-- program's) has what it lacks added when it is opened; its rows are kept.
+PRAGMA user_version = 1;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/data_location.h"
 #include "store/database.h"
 
 namespace orvik::chart_tool {
@@ -427,7 +428,7 @@ Database* Batch::OpenDatabase(std::string* error) {
     if (db_) return db_.get();
     if (!dbError_) {
         QString message;
-        const QString path = settings_.db ? QString::fromStdString(*settings_.db) : DefaultDatabasePath();
+        const QString path = settings_.db ? QString::fromStdString(*settings_.db) : LocateData().seed;
         db_ = Database::OpenInMemoryCopy(path, &message);
         if (!db_) dbError_ = message.toStdString();
     }

@@ -34,6 +34,7 @@
 #include "kp/significators.h"
 #include "session/accept.h"
 #include "store/chart_rows.h"
+#include "store/data_location.h"
 #include "store/database.h"
 #include "store/requests.h"
 #include "store/zone_at_date.h"
@@ -104,8 +105,9 @@ Environment of the run:
   --db PATH              database file to use; its chart tables are rewritten.
                          The file is locked for the run: a file in use by
                          Orvik or by another run is refused (exit status 1).
-                         Default: a private in-memory copy of orvikdemo.db
-                         beside this program, which is left untouched
+                         Default: a private in-memory copy of the shipped
+                         orvikdemo.db (beside this program, or installed in
+                         share/orvik/), which is left untouched
   --now "YYYY-MM-DD HH:MM"
                          the present moment, local time at the place: adds
                          directions, the aspects between the chart's points
@@ -984,7 +986,7 @@ int MatchMain(const QStringList& args) {
     }
 
     QString error;
-    const QString path = girl.db ? QString::fromStdString(*girl.db) : DefaultDatabasePath();
+    const QString path = girl.db ? QString::fromStdString(*girl.db) : LocateData().seed;
     std::unique_ptr<Database> db = Database::OpenInMemoryCopy(path, &error);
     if (!db) return Fail(kExitFailed, error.toStdString());
 
@@ -1100,7 +1102,7 @@ int Main(const QStringList& arguments) {
     QString error;
     std::unique_ptr<Database> db =
         run.db ? Database::Open(QString::fromStdString(*run.db), &error, Database::FileLock::Hold)
-               : Database::OpenInMemoryCopy(DefaultDatabasePath(), &error);
+               : Database::OpenInMemoryCopy(LocateData().seed, &error);
     if (!db) return Fail(kExitFailed, error.toStdString());
 
     NameTables names = MakeNameTables(run.language);

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -128,9 +129,21 @@ StartedProgram StartOrvik(const StartupOptions& options) {
         return program;
     }
 
-    // 2. The database beside the executable.
-    const QString dbPath = options.databasePath.isEmpty() ? DefaultDatabasePath() : options.databasePath;
+    // 2. The database: the one named, else the one the layout decides, made
+    // from the shipped database when it does not exist yet.
+    QString dbPath = options.databasePath;
     QString error;
+    if (dbPath.isEmpty()) {
+        const DataLocation where = options.location ? *options.location : LocateData();
+        dbPath = where.database;
+        if (!PrepareUserDatabase(where, &error)) {
+            program.status = StartupStatus::DatabaseError;
+            program.message = error;
+            dialogs->Message(nullptr, program.message, {}, MessageIcon::Critical);
+            program.lock.reset();
+            return program;
+        }
+    }
     std::unique_ptr<Database> db = Database::Open(dbPath, &error, Database::FileLock::Hold);
     if (!db) {
         program.status = StartupStatus::DatabaseError;
@@ -186,6 +199,8 @@ public:
 int RunOrvik(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvik");
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvik"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvik")));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's Exit ends the program
     StartupOptions options;
     std::unique_ptr<Dialogs> headless;

@@ -5,14 +5,20 @@
 //     front, shows "Orvik is already running......." and ends at once,
 //     touching nothing. The lock is a QLockFile, which a later start takes
 //     over when the copy that held it has died.
-//  2. The database beside the executable, with the lock beside the file (so
-//     a copy of another user, or orvik-chart, cannot write it meanwhile); a
-//     missing, damaged, read-only or busy file is reported with its path and
-//     the program ends without a window.
+//  2. The database: beside the executable when run from the build folder,
+//     the user's own file (made from the shipped one at the first start) when
+//     installed; see store/data_location.h. It is held with the lock beside
+//     the file (so a copy of another user, or orvik-chart, cannot write it
+//     meanwhile); a missing, damaged, read-only or busy file, or a shipped
+//     database that cannot be copied, is reported with the paths and the
+//     program ends without a window.
 //  3. "english" name tables with the zodiac glyphs.
 //  4. The main window. Its Exit command closes the database and ends.
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "store/data_location.h"
 
 class QLocalServer;
 class QLockFile;
@@ -26,9 +32,10 @@ class FrmDataSheet;
 inline constexpr const char* kAlreadyRunningMessage = "Orvik is already running.......";
 
 struct StartupOptions {
-    QString databasePath;        // empty: DefaultDatabasePath()
-    QString lockPath;            // empty: DefaultLockPath()
-    Dialogs* dialogs = nullptr;  // empty: the real message boxes
+    QString databasePath;                  // empty: the one `location` names
+    std::optional<DataLocation> location;  // empty: LocateData()
+    QString lockPath;                      // empty: DefaultLockPath()
+    Dialogs* dialogs = nullptr;            // empty: the real message boxes
 };
 
 enum class StartupStatus { Ready, AlreadyRunning, DatabaseError };

@@ -1,6 +1,5 @@
 #include "store/database.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvik_schema.h"
 #include "store/chart_rows.h"
 #include "store/requests.h"
 
@@ -37,6 +37,88 @@ const std::vector<RequiredTable>& RequiredTables() {
         {"links1", {}},
     };
     return tables;
+}
+
+// The tables every layout of the program's database had, old or new: a file
+// without them is not one of ours, and is never changed.
+const QStringList& ChartTables() {
+    static const QStringList tables = {"usersdata", "place", "house", "planet", "psignify"};
+    return tables;
+}
+
+struct LayoutColumn {
+    QString name;
+    QString type;
+    bool notNull = false;
+    QString defaultSql;  // the default's SQL text; empty: none
+};
+
+struct LayoutTable {
+    QString name;
+    QString createSql;
+    std::vector<LayoutColumn> columns;
+};
+
+// The current layout, read from the schema script run into a private
+// in-memory database.
+struct Layout {
+    int version = -1;  // -1: the script failed (a build fault)
+    std::vector<LayoutTable> tables;
+    std::vector<std::pair<QString, QString>> indexes;  // name and creation text
+};
+
+QString NextConnectionName();
+QStringList SplitScript(const QString& script);
+
+Layout ReadLayout() {
+    Layout layout;
+    const QString name = NextConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            bool ok = true;
+            for (const QString& statement : SplitScript(QString::fromUtf8(kOrvikSchemaScript))) {
+                ok = ok && QSqlQuery(db).exec(statement);
+            }
+            QSqlQuery query(db);
+            if (ok && query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
+                layout.version = query.value(0).toInt();
+            }
+            query.exec(
+                QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                               "AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
+            while (query.next()) {
+                if (query.value(0).toString() == QLatin1String("table")) {
+                    layout.tables.push_back({query.value(1).toString(), query.value(2).toString(), {}});
+                } else if (query.value(0).toString() == QLatin1String("index")) {
+                    layout.indexes.emplace_back(query.value(1).toString(), query.value(2).toString());
+                }
+            }
+            for (LayoutTable& table : layout.tables) {
+                QSqlQuery columns(db);
+                columns.prepare(QStringLiteral(
+                    "SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) ORDER BY cid"));
+                columns.addBindValue(table.name);
+                columns.exec();
+                while (columns.next()) {
+                    table.columns.push_back(
+                        {columns.value(0).toString(), columns.value(1).toString(),
+                         columns.value(2).toInt() != 0,
+                         columns.value(3).isNull() ? QString() : columns.value(3).toString()});
+                }
+            }
+            if (!ok) layout.version = -1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return layout;
+}
+
+const Layout& CurrentLayout() {
+    static const Layout layout = ReadLayout();
+    return layout;
 }
 
 // How long a statement waits for another connection to finish writing
@@ -193,6 +275,85 @@ bool Database::CheckTables(QString* error) const {
     return true;
 }
 
+int Database::layoutVersion() const {
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) return -1;
+    return query.value(0).toInt();
+}
+
+// An older layout gets the tables, columns and indexes it lacks, all in one
+// transaction, and the current layout number; a file without the chart
+// tables is left alone for CheckTables to refuse.
+bool Database::BringUpToDate(QString* error) {
+    const Layout& layout = CurrentLayout();
+    const int version = layoutVersion();
+    if (layout.version < 0) {
+        SetError(error, QStringLiteral("The program's own database layout is faulty; the file \"%1\" was "
+                                       "not opened.")
+                            .arg(path_));
+        return false;
+    }
+    if (version > layout.version) {
+        SetError(error, QStringLiteral("The database file \"%1\" comes from a newer version of Orvik (layout "
+                                       "%2; this version knows layouts up to %3). Open it with that version.")
+                            .arg(path_)
+                            .arg(version)
+                            .arg(layout.version));
+        return false;
+    }
+    if (version == layout.version) return true;
+    for (const QString& table : ChartTables()) {
+        if (!TableName(table)) return true;
+    }
+
+    const QString failed = QStringLiteral(
+        "The database file \"%1\" comes from an older version of Orvik and could not be brought up to "
+        "date; it was left as it was: %2");
+    Transaction transaction(*this);
+    if (!transaction.active()) {
+        SetError(error, failed.arg(path_, transaction.errorText()));
+        return false;
+    }
+    QStringList steps;
+    for (const LayoutTable& table : layout.tables) {
+        const std::optional<QString> existing = TableName(table.name);
+        if (!existing) {
+            steps << table.createSql;
+            continue;
+        }
+        for (const LayoutColumn& column : table.columns) {
+            if (ColumnName(*existing, column.name)) continue;
+            // SQLite adds a NOT NULL column only with a default to fill the
+            // rows already there.
+            QString step = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                               .arg(QuoteIdentifier(*existing), QuoteIdentifier(column.name), column.type);
+            if (column.notNull && !column.defaultSql.isEmpty()) step += QStringLiteral(" NOT NULL");
+            if (!column.defaultSql.isEmpty()) step += QStringLiteral(" DEFAULT ") + column.defaultSql;
+            steps << step;
+        }
+    }
+    for (const auto& [name, createSql] : layout.indexes) {
+        QSqlQuery probe(db_);
+        probe.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+        probe.addBindValue(name);
+        if (probe.exec() && !probe.next()) steps << createSql;
+    }
+    // A pragma takes no bound value; the number is the program's own.
+    steps << QStringLiteral("PRAGMA user_version = %1").arg(layout.version);
+    for (const QString& step : steps) {
+        QSqlQuery query(db_);
+        if (!query.exec(step)) {
+            SetError(error, failed.arg(path_, DatabaseErrorText(query.lastError())));
+            return false;
+        }
+    }
+    if (!transaction.Commit()) {
+        SetError(error, failed.arg(path_, transaction.errorText()));
+        return false;
+    }
+    return true;
+}
+
 // A quick check of every page: a damaged file is refused before any list
 // could come out short or any write could spread the damage.
 bool Database::CheckPages(QString* error) const {
@@ -267,7 +428,8 @@ std::unique_ptr<Database> Database::Open(const QString& path, QString* error, Fi
         }
     }
     std::unique_ptr<Database> db = Connect(path, path, error);
-    if (db == nullptr || !db->CheckPages(error) || !db->CheckTables(error)) return nullptr;
+    if (db == nullptr || !db->CheckPages(error) || !db->BringUpToDate(error) || !db->CheckTables(error))
+        return nullptr;
     db->fileLock_ = std::move(fileLock);
     // A write-ahead log with normal syncing: every Accept rewrites the chart
     // tables, and a full sync of the rollback journal on each commit costs
@@ -338,7 +500,7 @@ std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QStrin
     }
     query.exec(QStringLiteral("DETACH DATABASE source"));
     if (!ok) return nullptr;
-    if (!db->CheckTables(error)) {
+    if (!db->BringUpToDate(error) || !db->CheckTables(error)) {
         if (error != nullptr) error->replace(QStringLiteral(":memory:"), path);
         return nullptr;
     }
@@ -507,8 +669,6 @@ QString DatabaseErrorText(const QSqlError& error) {
     return reason.isEmpty() ? plain : plain + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
-QString DefaultDatabasePath() {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kDatabaseFileName);
-}
+int CurrentLayoutVersion() { return CurrentLayout().version; }
 
 }  // namespace orvik

@@ -5,9 +5,14 @@
 //
 // The file is never created here: Open refuses a missing, unreadable or
 // read-only file, a file in a read-only folder (the write-ahead log lives
-// beside it), a damaged file, a file another program holds, and a file that
-// is not an SQLite database holding the program's tables, with a message
-// naming the path.
+// beside it), a damaged file, a file another program holds, a file that is
+// not an SQLite database holding the program's tables, and a file of a newer
+// program's layout, with a message naming the path.
+//
+// Layout versions: the schema script sets PRAGMA user_version. A file of an
+// older layout (a lower number, and the chart tables present) is brought up
+// to date when it is opened: the tables, columns and indexes it lacks are
+// added in one transaction, and no row is lost.
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -72,6 +77,9 @@ public:
     // The last error text of this connection's statements (for diagnostics).
     QString lastError() const;
 
+    // The layout number stored in the file (PRAGMA user_version).
+    int layoutVersion() const;
+
     // A transaction on this database: begun on construction, rolled back on
     // destruction unless Commit() succeeded. Transactions do not nest. It
     // takes the write lock at once (waiting a moment for another writer), so
@@ -100,6 +108,7 @@ private:
     static std::unique_ptr<Database> Connect(const QString& file, const QString& path, QString* error);
     bool CheckTables(QString* error) const;
     bool CheckPages(QString* error) const;
+    bool BringUpToDate(QString* error);
 
     QSqlDatabase db_;
     QString path_;
@@ -111,8 +120,8 @@ private:
 // another program (database is locked)".
 QString DatabaseErrorText(const QSqlError& error);
 
-// The folder of the running executable followed by "/orvikdemo.db".
-QString DefaultDatabasePath();
+// The layout number of this program's schema.
+int CurrentLayoutVersion();
 
 // The file name of the shipped database.
 inline constexpr const char* kDatabaseFileName = "orvikdemo.db";

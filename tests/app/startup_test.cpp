@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <vector>
 
+#include "store/data_location.h"
 #include "store/database.h"
 #include "store/fault_files.h"
 #include "store/ordinary_user.h"
@@ -230,6 +232,55 @@ TEST(StartupFaults, EachFaultOfTheDatabaseIsNamed) {
         QFile::setPermissions(QFileInfo(dbPath).absolutePath(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+// Installed: the first start makes the user's database from the shipped one,
+// a later start finds what was stored in it; the shipped file is only read.
+// Without the shipped file and without a user database, the start ends with
+// a message naming both.
+TEST(StartupInstalled, FirstStartMakesTheUserDatabaseALaterStartFindsIt) {
+    QTemporaryDir root;
+    const QDir r(root.path());
+    ASSERT_TRUE(r.mkpath("usr/bin") && r.mkpath("usr/share/orvik"));
+    const QString seed = r.filePath("usr/share/orvik/orvikdemo.db");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), seed));
+    QFile::setPermissions(seed, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const DataLocation where = LocateData(r.filePath("usr/bin"), r.filePath("home/Orvik"));
+    ASSERT_EQ(where.layout, DataLayout::Installed);
+
+    ScriptedDialogs dialogs;
+    StartupOptions options;
+    options.location = where;
+    options.lockPath = r.filePath("orvik.lock");
+    options.dialogs = &dialogs;
+    {
+        StartedProgram first = StartOrvik(options);
+        ASSERT_EQ(first.status, StartupStatus::Ready) << first.message.toStdString();
+        EXPECT_EQ(first.state->db->path(), r.filePath("home/Orvik/orvik.db"));
+        QSqlQuery store(first.state->db->connection());
+        ASSERT_TRUE(store.exec("INSERT INTO usersdata (fname) VALUES ('stored at the first start')"));
+        first.window->Exit();
+    }
+    {
+        StartedProgram second = StartOrvik(options);
+        ASSERT_EQ(second.status, StartupStatus::Ready) << second.message.toStdString();
+        QSqlQuery read(second.state->db->connection());
+        ASSERT_TRUE(read.exec("SELECT count(*) FROM usersdata") && read.next());
+        EXPECT_EQ(read.value(0).toInt(), 1);
+        second.window->Exit();
+    }
+    QFile shipped(seed), built(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shipped.readAll(), built.readAll());
+
+    ASSERT_TRUE(QFile::remove(seed));
+    options.location->database = r.filePath("home2/Orvik/orvik.db");
+    StartedProgram missing = StartOrvik(options);
+    EXPECT_EQ(missing.status, StartupStatus::DatabaseError);
+    EXPECT_EQ(missing.window, nullptr);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains(seed)) << dialogs.Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.Messages()[0].contains(options.location->database));
 }
 
 TEST(StartupProgram, MissingDatabaseGivesNonZeroExit) {

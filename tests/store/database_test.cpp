@@ -213,5 +213,143 @@ TEST_F(StoreTest, TwoDatabasesOpenAtOnceUseSeparateConnections) {
     EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
 }
 
+// Writes an SQLite file from statements, as an older program left it.
+void WriteFile(const QString& path, const QStringList& statements) {
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(path);
+        ASSERT_TRUE(raw.open());
+        for (const QString& statement : statements) {
+            QSqlQuery query(raw);
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+        }
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
+int UserVersion(Database& db) {
+    QSqlQuery query(db.connection());
+    EXPECT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+// A file from before the layout number: the chart tables without the columns
+// added since (a request's notes and eminent flag, the place's zone id), no
+// login or match tables, no indexes; two stored requests and a place.
+QStringList OlderLayout() {
+    return {
+        "CREATE TABLE usersdata (fname TEXT, lname TEXT, dd TEXT, mm TEXT, yy TEXT, hh TEXT, min TEXT, "
+        "ampm TEXT, daylight INTEGER NOT NULL DEFAULT 0, kpnumber INTEGER DEFAULT 0, charttype TEXT, "
+        "country TEXT, State TEXT, Place TEXT, gmtoffset TEXT, LongitudeDeg INTEGER, LongitudeMin INTEGER, "
+        "longew TEXT, latitudedeg INTEGER, latitudemin INTEGER, latns TEXT)",
+        "CREATE TABLE place (country TEXT, State TEXT, Place TEXT, gmtoffset TEXT, LongitudeDeg INTEGER, "
+        "LongitudeMin INTEGER, longew TEXT, latitudedeg INTEGER, latitudemin INTEGER, latns TEXT)",
+        "CREATE TABLE house (hnumber INTEGER, hsign TEXT, hdeg INTEGER, hmin REAL, hstarname TEXT, "
+        "hstarlord TEXT, hsublord TEXT)",
+        "CREATE TABLE planet (pname TEXT, pnumber INTEGER, psign TEXT, psymbol TEXT, retro INTEGER NOT NULL "
+        "DEFAULT 0, pdeg INTEGER, pmin REAL, starname TEXT, starlord TEXT, sublord TEXT, subsub TEXT, "
+        "phouse INTEGER)",
+        "CREATE TABLE psignify (planet TEXT, pstarhouse INTEGER NOT NULL DEFAULT 0, planethouse INTEGER NOT "
+        "NULL DEFAULT 0, pstarrasi1 INTEGER NOT NULL DEFAULT 0, pstarrasi2 INTEGER NOT NULL DEFAULT 0, "
+        "prasi1 "
+        "INTEGER NOT NULL DEFAULT 0, prasi2 INTEGER NOT NULL DEFAULT 0, drishti1 INTEGER NOT NULL DEFAULT 0, "
+        "drishti2 INTEGER NOT NULL DEFAULT 0)",
+        "INSERT INTO usersdata (fname, charttype, Place) VALUES ('Asha', 'B', 'Pune'), ('Ravi', 'H', "
+        "'Delhi')",
+        "INSERT INTO place (country, Place, gmtoffset) VALUES ('India', 'Pune', '+5:30')",
+        "INSERT INTO house (hnumber, hsign) VALUES (1, 'Aries')",
+    };
+}
+
+TEST(DatabaseLayout, AnOlderFileGetsWhatItLacksAndKeepsEveryRow) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.db"));
+    WriteFile(path, OlderLayout());
+    for (int open = 0; open < 2; ++open) {  // the second open finds it up to date
+        SCOPED_TRACE(open);
+        QString error;
+        std::unique_ptr<Database> db = Database::Open(path, &error);
+        ASSERT_NE(db, nullptr) << error.toStdString();
+        EXPECT_EQ(UserVersion(*db), CurrentLayoutVersion());
+        EXPECT_GE(CurrentLayoutVersion(), 1);
+        EXPECT_TRUE(db->ColumnName(QStringLiteral("place"), QStringLiteral("zoneid")));
+        EXPECT_TRUE(db->TableName(QStringLiteral("login")));
+        EXPECT_TRUE(db->TableName(QStringLiteral("links1")));
+
+        QSqlQuery rows(db->connection());
+        ASSERT_TRUE(
+            rows.exec(QStringLiteral("SELECT fname, charttype, Place, eminent, notes FROM usersdata "
+                                     "ORDER BY fname")));
+        std::vector<QString> seen;
+        while (rows.next()) {
+            seen.push_back(rows.value(0).toString() + rows.value(1).toString() + rows.value(2).toString());
+            EXPECT_EQ(rows.value(3).toInt(), 0) << "a NOT NULL column comes with its default";
+            EXPECT_TRUE(rows.value(4).isNull());
+        }
+        EXPECT_EQ(seen, (std::vector<QString>{"AshaBPune", "RaviHDelhi"}));
+        EXPECT_EQ(Count(*db, QStringLiteral("place")), 1);
+        EXPECT_EQ(Count(*db, QStringLiteral("house")), 1);
+        ASSERT_TRUE(rows.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")));
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toInt(), 3);
+    }
+    // The in-memory copy of an older file is brought up to date alike, the
+    // file left as it is.
+    const QString untouched = dir.filePath(QStringLiteral("untouched.db"));
+    WriteFile(untouched, OlderLayout());
+    QString error;
+    std::unique_ptr<Database> copy = Database::OpenInMemoryCopy(untouched, &error);
+    ASSERT_NE(copy, nullptr) << error.toStdString();
+    EXPECT_TRUE(copy->ColumnName(QStringLiteral("usersdata"), QStringLiteral("notes")));
+    EXPECT_EQ(Count(*copy, QStringLiteral("usersdata")), 2);
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+    raw.setDatabaseName(untouched);
+    ASSERT_TRUE(raw.open());
+    {
+        QSqlQuery peek(raw);
+        ASSERT_TRUE(peek.exec(QStringLiteral("PRAGMA user_version")) && peek.next());
+        EXPECT_EQ(peek.value(0).toInt(), 0);
+    }
+    raw.close();
+    raw = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+}
+
+// A step that fails (a view stands where the new table goes) takes back the
+// steps before it; a newer program's file is refused untouched.
+TEST(DatabaseLayout, AFailedOrForeignLayoutLeavesTheFileAsItWas) {
+    struct Case {
+        const char* what;
+        QStringList extra;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a failing step", {"CREATE VIEW login AS SELECT fname AS username FROM usersdata"}, "older version"},
+        {"a newer layout",
+         {QStringLiteral("PRAGMA user_version = %1").arg(CurrentLayoutVersion() + 1)},
+         "newer version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("old.db"));
+        WriteFile(path, OlderLayout() + c.extra);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QString error;
+        EXPECT_EQ(Database::Open(path, &error), nullptr);
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.says))) << error.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+}
+
+TEST_F(StoreTest, TheShippedFileIsOfTheCurrentLayout) { EXPECT_EQ(UserVersion(*db), CurrentLayoutVersion()); }
+
 }  // namespace
 }  // namespace orvik

@@ -1,5 +1,6 @@
 #include "ui/main/about_window.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -80,7 +81,11 @@ const QString& FrmAbout::CreditText() {
     return text;
 }
 
-FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
+QString FrmAbout::DatabaseText(const QString& databasePath) {
+    return databasePath.isEmpty() ? QString() : QStringLiteral("Database: ") + databasePath;
+}
+
+FrmAbout::FrmAbout(QWidget* parent, const QString& databasePath) : QDialog(parent) {
     setObjectName("frmAbout");
     setWindowTitle(QStringLiteral("About ") + kTitle);
     ApplyWindowBackground(this);
@@ -99,6 +104,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     auto* description = MakeLabel(this, "lblDescription", DescriptionText());
     auto* warning = MakeLabel(this, "lblDisclaimer", WarningText());
     auto* credit = MakeLabel(this, "lblCredit", CreditText());
+    auto* database = MakeLabel(this, "lblDatabase", DatabaseText(QDir::toNativeSeparators(databasePath)));
+    database->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    database->setVisible(!databasePath.isEmpty());
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName("cmdOK");
@@ -123,6 +131,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(credit);
+    layout->addWidget(database);
     layout->addLayout(bottom);
     resize(520, 320);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The About box `frmAbout`: the program's title, its version, what it does,
-// the warning to the user and the credit for the place data.
+// the warning to the user, the credit for the place data and the database
+// file in use ("Database: <path>"), so a user can find it and back it up.
 #include <QDialog>
 
 class QLabel;
@@ -12,13 +13,15 @@ class Dialogs;
 class FrmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmAbout(QWidget* parent = nullptr);
+    explicit FrmAbout(QWidget* parent = nullptr, const QString& databasePath = {});
 
     // "Version " + major.minor.revision of the build's version.
     static QString VersionText();
     static const QString& DescriptionText();
     static const QString& WarningText();
     static const QString& CreditText();
+    // "Database: " + the path; empty for no path.
+    static QString DatabaseText(const QString& databasePath);
 };
 
 }  // namespace orvik

@@ -462,7 +462,7 @@ void FrmDataSheet::Connect() {
     on(command::Knowhow, [this] { OpenNamedWindow(window::Knowhow); });
     on(command::Print, [this] { PrintWindow(); });
     on(command::About, [this] {
-        auto* about = new FrmAbout(this);
+        auto* about = new FrmAbout(this, state_.db ? state_.db->path() : QString());
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();
     });

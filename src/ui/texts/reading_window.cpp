@@ -1,7 +1,6 @@
 #include "ui/texts/reading_window.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "store/data_location.h"
 #include "texts/reading_file.h"
 #include "texts/readings.h"
 #include "ui/app_state.h"
@@ -103,7 +103,7 @@ ReadingWindow::ReadingWindow(AppState& state, QWidget* parent, const char* objec
 
 ReadingWindow::~ReadingWindow() = default;
 
-QString ReadingWindow::ReadingFolder() { return QCoreApplication::applicationDirPath(); }
+QString ReadingWindow::ReadingFolder() { return LocateData().dataFolder; }
 
 QAction* ReadingWindow::AddMenuCommand(const char* objectName, const QString& caption) {
     auto* action = new QAction(caption, this);

@@ -1,8 +1,8 @@
 #pragma once
 // What the two character-reading windows share: the note area at the top,
 // the name and sign lines, the reading in a rich text box, the Print command
-// and the colour button "&Back". The reading files are looked up beside the
-// program (QCoreApplication::applicationDirPath()).
+// and the colour button "&Back". The reading files are looked up in the
+// data folder: beside the program, or the installed share/orvik/.
 //
 // `FrmSunSign` and `FrmVenus` build on it; each adds its menu commands and
 // notes and chooses the file and key.

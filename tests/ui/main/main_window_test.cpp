@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -630,6 +631,11 @@ TEST_F(MainWindowTest, PrintAndAbout) {
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "About Orvik");
+    // The file in use, so the user can find it and back it up.
+    auto* database = about->findChild<QLabel*>("lblDatabase");
+    ASSERT_NE(database, nullptr);
+    EXPECT_TRUE(database->isVisible());
+    EXPECT_EQ(database->text(), "Database: " + QDir::toNativeSeparators(path));
 }
 
 // Accept and Save while another program holds the database file: the
