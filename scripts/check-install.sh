@@ -44,7 +44,7 @@ fi
 writable=$(find "$root/usr/share" -type f -perm /222 -name '*.db*')
 [ -z "$writable" ] || fail "writable database in share/: $writable"
 [ -z "$(find "$root" -name '*.db*' ! -path '*/usr/share/orvik/*')" ] || fail "a database outside share/orvik/"
-cmp -s "$root/usr/share/orvik/orvikdemo.db" "$build/bin/orvikdemo.db" || fail "the shipped database differs from the built one"
+cmp -s "$root/usr/share/orvik/orvikdemo.db" "$build/seed/orvikdemo.db" || fail "the shipped database differs from the built one"
 
 # 3. The desktop entry and the AppStream metadata.
 if command -v desktop-file-validate >/dev/null; then
