@@ -90,7 +90,7 @@ TEST_F(Accept, RefusalChangesNothing) {
     const Bad bad[] = {
         {[](ChartRequest& r) { r.day = "31", r.month = "2"; }, "Date: 31/2/1975 does not exist"},
         {[](ChartRequest& r) { r.hour = "13"; }, "Hour:"},
-        {[](ChartRequest& r) { r.gmtOffset = ""; }, "Time Zone:"},
+        {[](ChartRequest& r) { r.gmtOffset = "+x:00"; }, "Time Zone: \"+x:00\""},
         {[](ChartRequest& r) { r.place = "Mytown", r.latDeg = ""; }, "Place: \"Mytown\""},
     };
     for (const Bad& b : bad) {
