@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "store/notes.h"
+#include "ui/back_key.h"
 #include "ui/app_state.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
@@ -108,6 +109,7 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
 
     connect(save_, &QPushButton::clicked, this, [this] { Save(); });
     connect(back_, &QPushButton::clicked, this, [this] { Back(); });
+    EscapeActsAsBack(this, back_);
     connect(print, &QAction::triggered, this, [this] { Print(); });
     connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
 
