@@ -53,8 +53,9 @@ FieldProblem CheckDate(const ChartRequest& r) {
     if (*year < 1 || *year > 9999) return Problem(RequestField::Year, QString::fromLatin1(kMsgYearRange));
     const int days = QDate(*year, *month, 1).daysInMonth();
     if (*day < 1 || *day > days) {
-        static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                              "July",    "August",   "September", "October", "November", "December"};
+        static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
         return Problem(RequestField::Day, QString::fromLatin1(kMsgNoSuchDate)
                                               .arg(*day)
                                               .arg(*month)
@@ -96,14 +97,20 @@ FieldProblem CheckRequestFields(Database& db, const ChartRequest& r) {
 
     if (Blank(r.gmtOffset)) return Problem(RequestField::Zone, QString::fromLatin1(kMsgZoneEmpty));
     if (!ZoneWellFormed(r.gmtOffset))
-        return Problem(RequestField::Zone,
-                       QString::fromLatin1(kMsgZoneMalformed).arg(QString::fromStdString(r.gmtOffset).trimmed()));
+        return Problem(
+            RequestField::Zone,
+            QString::fromLatin1(kMsgZoneMalformed).arg(QString::fromStdString(r.gmtOffset).trimmed()));
 
-    if (!WholeIn(r.longDeg, 0, 179)) return Problem(RequestField::Longitude, QString::fromLatin1(kMsgLongDegRange));
-    if (!WholeIn(r.longMin, 0, 59)) return Problem(RequestField::Longitude, QString::fromLatin1(kMsgLongMinRange));
-    if (r.ew != "E" && r.ew != "W") return Problem(RequestField::Longitude, QString::fromLatin1(kMsgEastWest));
-    if (!WholeIn(r.latDeg, 0, 89)) return Problem(RequestField::Latitude, QString::fromLatin1(kMsgLatDegRange));
-    if (!WholeIn(r.latMin, 0, 59)) return Problem(RequestField::Latitude, QString::fromLatin1(kMsgLatMinRange));
+    if (!WholeIn(r.longDeg, 0, 179))
+        return Problem(RequestField::Longitude, QString::fromLatin1(kMsgLongDegRange));
+    if (!WholeIn(r.longMin, 0, 59))
+        return Problem(RequestField::Longitude, QString::fromLatin1(kMsgLongMinRange));
+    if (r.ew != "E" && r.ew != "W")
+        return Problem(RequestField::Longitude, QString::fromLatin1(kMsgEastWest));
+    if (!WholeIn(r.latDeg, 0, 89))
+        return Problem(RequestField::Latitude, QString::fromLatin1(kMsgLatDegRange));
+    if (!WholeIn(r.latMin, 0, 59))
+        return Problem(RequestField::Latitude, QString::fromLatin1(kMsgLatMinRange));
     // "North" is the hemisphere box's text before a place is chosen.
     if (r.ns != "N" && r.ns != "S" && r.ns != "North")
         return Problem(RequestField::Latitude, QString::fromLatin1(kMsgNorthSouth));

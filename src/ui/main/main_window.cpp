@@ -116,6 +116,16 @@ QRadioButton* MakeOption(const char* name, const QString& caption, QWidget* pare
     return option;
 }
 
+// The place of the three chart pictures. The pictures keep their shape
+// within whatever height is left beside the request, rather than asking for
+// the height of their width (which would make the window as tall as it is
+// wide and push the dasha lists off a short screen).
+class PictureArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 // The same chart under the same name and place: the two requests are read
 // alike (a stored request reads back "05" as "5", "+5:30" as it was typed).
 bool SameChart(const ChartRequest& a, const ChartRequest& b) {
@@ -390,18 +400,21 @@ QLayout* FrmDataSheet::BuildButtons(QWidget* parent) {
 QLayout* FrmDataSheet::BuildSummary(QWidget* parent) {
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    auto* pictures = new QGridLayout;
-    picNorth_ = new NorthChart(parent);
+    auto* pictureArea = new PictureArea(parent);
+    pictureArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* pictures = new QGridLayout(pictureArea);
+    pictures->setContentsMargins(0, 0, 0, 0);
+    picNorth_ = new NorthChart(pictureArea);
     picNorth_->setObjectName("picNorth");
-    picSouth_ = new SouthChart(parent);
+    picSouth_ = new SouthChart(pictureArea);
     picSouth_->setObjectName("picSouth");
-    picWest_ = new WesternWheel(parent);
+    picWest_ = new WesternWheel(pictureArea);
     picWest_->setObjectName("picWest");
     for (QWidget* p : std::initializer_list<QWidget*>{picNorth_, picSouth_, picWest_}) {
         p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         pictures->addWidget(p, 0, 0);
     }
-    right->addLayout(pictures, 1);
+    right->addWidget(pictureArea, 1);
     label27_ = new QLabel(parent);
     label27_->setObjectName("Label27");
     label27_->setWordWrap(true);
@@ -721,7 +734,8 @@ ChartRequest FrmDataSheet::RequestFromControls() const {
     // Both boxes empty: no zone at all (Accept asks for one).
     const QString signHours = text2_->text().trimmed();
     const QString minutes = text3_->text().trimmed();
-    const QString offset = signHours.isEmpty() && minutes.isEmpty() ? QString() : JoinOffset(signHours, minutes);
+    const QString offset =
+        signHours.isEmpty() && minutes.isEmpty() ? QString() : JoinOffset(signHours, minutes);
     r.gmtOffset = S(offset);
     r.zone = SplitOffset(offset).zone;
     r.optBirth = optBirth_->isChecked();
@@ -885,17 +899,38 @@ bool FrmDataSheet::CheckFields() {
     state_.Ask().Message(this, Q(problem.message));
     QWidget* box = nullptr;
     switch (problem.field) {
-        case RequestField::Name: box = cmbFname_; break;
-        case RequestField::Day: box = cmbDay_; break;
-        case RequestField::Month: box = cmbMon_; break;
-        case RequestField::Year: box = cmbYear_; break;
-        case RequestField::Hour: box = cmbHour_; break;
-        case RequestField::Minute: box = cmbMin_; break;
-        case RequestField::Place: box = cmbPlace_; break;
-        case RequestField::Zone: box = text2_; break;
-        case RequestField::Longitude: box = cmbLongDeg_; break;
-        case RequestField::Latitude: box = cmbLatDeg_; break;
-        case RequestField::None: break;
+        case RequestField::Name:
+            box = cmbFname_;
+            break;
+        case RequestField::Day:
+            box = cmbDay_;
+            break;
+        case RequestField::Month:
+            box = cmbMon_;
+            break;
+        case RequestField::Year:
+            box = cmbYear_;
+            break;
+        case RequestField::Hour:
+            box = cmbHour_;
+            break;
+        case RequestField::Minute:
+            box = cmbMin_;
+            break;
+        case RequestField::Place:
+            box = cmbPlace_;
+            break;
+        case RequestField::Zone:
+            box = text2_;
+            break;
+        case RequestField::Longitude:
+            box = cmbLongDeg_;
+            break;
+        case RequestField::Latitude:
+            box = cmbLatDeg_;
+            break;
+        case RequestField::None:
+            break;
     }
     if (box != nullptr) box->setFocus();
     return false;
@@ -1079,8 +1114,9 @@ void FrmDataSheet::ShowResult(const AcceptResult& result) {
 // in the font of the language.
 void FrmDataSheet::SizeDashaLists() {
     auto rowsHeight = [](QListWidget* list, int rows) {
-        const int row = list->count() > 0 ? std::max(list->sizeHintForRow(0), QFontMetrics(list->font()).height())
-                                          : QFontMetrics(list->font()).lineSpacing() + 2;
+        const int row = list->count() > 0
+                            ? std::max(list->sizeHintForRow(0), QFontMetrics(list->font()).height())
+                            : QFontMetrics(list->font()).lineSpacing() + 2;
         return rows * row + 2 * list->frameWidth() + 4;
     };
     list1_->setFixedHeight(rowsHeight(list1_, 2));

@@ -242,7 +242,7 @@ private:
     QListWidget* list2_;
     QMenu* mnuCharecteristics_ = nullptr;
     PlaceMatches* placeMatches_ = nullptr;  // the place box's offers, best first
-    ZoneLine* zoneLine_ = nullptr;  // the zone boxes filled from the place's zone at the date
+    ZoneLine* zoneLine_ = nullptr;          // the zone boxes filled from the place's zone at the date
 };
 
 }  // namespace orvik

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "store/notes.h"
-#include "ui/back_key.h"
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"

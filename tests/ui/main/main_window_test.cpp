@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +20,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -612,7 +612,8 @@ TEST_F(MainWindowTest, RefusedInputsChangeNothing) {
         {"31/6", date("31", "6", "1985"), "Date: 31/6/1985 does not exist: June 1985 has 30 days."},
         {"day not a number", typeIn("cmbDay", "abc"), notNumbers},
         {"month 13", typeIn("cmbMon", "13"), "Date: the month must be a whole number from 1 to 12."},
-        {"year 99999999", typeIn("cmbYear", "99999999"), "Date: the year must be a whole number from 1 to 9999."},
+        {"year 99999999", typeIn("cmbYear", "99999999"),
+         "Date: the year must be a whole number from 1 to 9999."},
         {"hour 13", typeIn("cmbHour", "13"), hour},
         {"hour 0", typeIn("cmbHour", "0"), hour},
         {"hour -4", typeIn("cmbHour", "-4"), hour},
@@ -624,12 +625,15 @@ TEST_F(MainWindowTest, RefusedInputsChangeNothing) {
         {"zone beyond 14 hours", zone("+15", "0"), badZone.arg("+15:00")},
         {"zone minutes 75", zone("+5", "75"), badZone.arg("+5:75")},
         {"place not in the list", typeIn("cmbPlace", "Mytown"),
-         "Place: \"Mytown\" is not in the list of places. Choose a place from the list, or type its longitude, "
+         "Place: \"Mytown\" is not in the list of places. Choose a place from the list, or type its "
+         "longitude, "
          "latitude and time zone."},
         {"no place", typeIn("cmbPlace", ""),
-         "Place: choose a place from the list, or type the name of the place with its longitude, latitude and "
+         "Place: choose a place from the list, or type the name of the place with its longitude, latitude "
+         "and "
          "time zone."},
-        {"latitude 1000", typeIn("cmbLatDeg", "1000"), "Latitude degrees must be a whole number from 0 to 89."},
+        {"latitude 1000", typeIn("cmbLatDeg", "1000"),
+         "Latitude degrees must be a whole number from 0 to 89."},
         {"longitude Q", typeIn("cmbEW", "Q"), "Type E or W (East or West) for the longitude."},
     };
     auto tables = [this] {
@@ -742,10 +746,10 @@ TEST_F(MainWindowTest, TypedPlaceNeverUsesAnotherPlacesData) {
 TEST_F(MainWindowTest, PlaceOffersBestMatchesFirst) {
     Open();
     auto* place = Child<QComboBox>("cmbPlace");
-    for (auto [typed, first] : {std::pair{"London", QStringList{"London", "London (Ontario, Canada)",
-                                                                "Londonderry County Borough", "East London",
-                                                                "New London"}},
-                                {"new york", QStringList{"New York City", "Amsterdam (New York, United States)"}}}) {
+    for (auto [typed, first] :
+         {std::pair{"London", QStringList{"London", "London (Ontario, Canada)", "Londonderry County Borough",
+                                          "East London", "New London"}},
+          {"new york", QStringList{"New York City", "Amsterdam (New York, United States)"}}}) {
         SCOPED_TRACE(typed);
         place->lineEdit()->clear();
         QTest::keyClicks(place->lineEdit(), typed);
@@ -756,7 +760,8 @@ TEST_F(MainWindowTest, PlaceOffersBestMatchesFirst) {
         EXPECT_EQ(shown, first);
     }
     QSqlQuery containing(state->db->connection());
-    ASSERT_TRUE(containing.exec("SELECT count(*) FROM place WHERE place LIKE '%new york%'") && containing.next());
+    ASSERT_TRUE(containing.exec("SELECT count(*) FROM place WHERE place LIKE '%new york%'") &&
+                containing.next());
     EXPECT_EQ(place->completer()->completionModel()->rowCount(), containing.value(0).toInt());
     // Choosing an offer picks that place of the list.
     place->completer()->popup()->hide();
@@ -805,10 +810,10 @@ TEST_F(MainWindowTest, NowFillsThePresentMoment) {
         const char *day, *month, *year, *hour, *minute;
         bool pm, daylight;
     };
-    for (const Row& row : {Row{QDateTime(QDate(2024, 1, 5), QTime(0, 7)), "5", "1", "2024", "12", "7", false, false},
-                           Row{QDateTime(QDate(2025, 7, 31), QTime(12, 0)), "31", "7", "2025", "12", "0", true, true},
-                           Row{QDateTime(QDate(2026, 3, 1), QTime(23, 59)), "1", "3", "2026", "11", "59", true,
-                               false}}) {
+    for (const Row& row :
+         {Row{QDateTime(QDate(2024, 1, 5), QTime(0, 7)), "5", "1", "2024", "12", "7", false, false},
+          Row{QDateTime(QDate(2025, 7, 31), QTime(12, 0)), "31", "7", "2025", "12", "0", true, true},
+          Row{QDateTime(QDate(2026, 3, 1), QTime(23, 59)), "1", "3", "2026", "11", "59", true, false}}) {
         SCOPED_TRACE(row.now.toString(Qt::ISODate).toStdString());
         state->now = [row] { return row.now; };
         Child<QPushButton>("cmdNow")->click();
