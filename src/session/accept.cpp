@@ -79,7 +79,7 @@ bool ZoneWellFormed(const std::string& offset) {
 
 }  // namespace
 
-FieldProblem CheckRequestFields(Database& db, const ChartRequest& r) {
+FieldProblem CheckRequestFields(Database* db, const ChartRequest& r) {
     if (r.name.empty() || r.name == kNamePlaceholder || r.name == kNamePlaceholderTight)
         return Problem(RequestField::Name, QString::fromLatin1(kEnterNameMessage));
     if (FieldProblem date = CheckDate(r)) return date;
@@ -92,7 +92,7 @@ FieldProblem CheckRequestFields(Database& db, const ChartRequest& r) {
     if (place.isEmpty()) return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceEmpty));
     const bool ownData = !Blank(r.longDeg) && !Blank(r.longMin) && !Blank(r.ew) && !Blank(r.latDeg) &&
                          !Blank(r.latMin) && !Blank(r.ns) && !Blank(r.gmtOffset);
-    if (!ownData && FindPlaceNamed(db, place) == 0)
+    if (!ownData && (db == nullptr || FindPlaceNamed(*db, place) == 0))
         return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceUnknown).arg(place));
 
     if (Blank(r.gmtOffset)) return Problem(RequestField::Zone, QString::fromLatin1(kMsgZoneEmpty));
@@ -129,7 +129,7 @@ AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& r
     // Nothing is computed from a field no chart can be cast from. (The chart
     // tables refuse the placeholder without spaces; refusing it here keeps
     // the chart in memory and the tables in step.)
-    if (const FieldProblem problem = CheckRequestFields(db, req)) {
+    if (const FieldProblem problem = CheckRequestFields(&db, req)) {
         result.refused = true;
         result.message = problem.message;
         return result;

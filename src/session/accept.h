@@ -90,8 +90,9 @@ struct FieldProblem {
 // does not exist, an hour outside 1..12, minutes outside 0..59, a place that
 // is neither in the place master nor given with its coordinates and zone, an
 // empty or malformed zone, coordinates that are not whole degrees and minutes
-// in range with E/W and N/S. No problem: field None.
-FieldProblem CheckRequestFields(Database& db, const ChartRequest& request);
+// in range with E/W and N/S. No problem: field None. Without a database a
+// place counts only with its own coordinates and zone.
+FieldProblem CheckRequestFields(Database* db, const ChartRequest& request);
 
 // Runs the pipeline for `request`. A KP horary request is computed with the
 // KP method, as the Accept button selects it. A request CheckRequestFields

@@ -894,7 +894,7 @@ void FrmDataSheet::FillNow() {
 
 bool FrmDataSheet::CheckFields() {
     if (!state_.db) return true;  // the pipeline says there is no database
-    const FieldProblem problem = CheckRequestFields(*state_.db, RequestFromControls());
+    const FieldProblem problem = CheckRequestFields(state_.db.get(), RequestFromControls());
     if (!problem) return true;
     state_.Ask().Message(this, Q(problem.message));
     QWidget* box = nullptr;
