@@ -89,9 +89,9 @@ FieldProblem CheckRequestFields(Database* db, const ChartRequest& r) {
 
     // A place of the place master, or one typed with all of its own data.
     const QString place = QString::fromStdString(r.place).trimmed();
-    if (place.isEmpty()) return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceEmpty));
     const bool ownData = !Blank(r.longDeg) && !Blank(r.longMin) && !Blank(r.ew) && !Blank(r.latDeg) &&
                          !Blank(r.latMin) && !Blank(r.ns) && !Blank(r.gmtOffset);
+    if (!ownData && place.isEmpty()) return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceEmpty));
     if (!ownData && (db == nullptr || FindPlaceNamed(*db, place) == 0))
         return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceUnknown).arg(place));
 

@@ -88,7 +88,8 @@ struct FieldProblem {
 // The first field, in the order of the window's boxes, that no chart can be
 // cast from: an empty or placeholder name (kEnterNameMessage), a date that
 // does not exist, an hour outside 1..12, minutes outside 0..59, a place that
-// is neither in the place master nor given with its coordinates and zone, an
+// is neither in the place master nor given with its coordinates and zone
+// (then its name may even be empty), an
 // empty or malformed zone, coordinates that are not whole degrees and minutes
 // in range with E/W and N/S. No problem: field None. Without a database a
 // place counts only with its own coordinates and zone.

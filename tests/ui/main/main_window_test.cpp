@@ -581,7 +581,8 @@ TEST_F(MainWindowTest, RefusedInputsChangeNothing) {
     auto typeIn = [this](const char* combo, const QString& text) {
         return [this, combo, text] {
             auto* box = Child<QComboBox>(combo);
-            box->lineEdit()->clear();
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);  // as the user empties it
             QTest::keyClicks(box->lineEdit(), text);
         };
     };

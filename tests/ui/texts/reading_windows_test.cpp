@@ -82,7 +82,7 @@ TEST_P(ReadingWindows, SunAndMoonReadingOfTheChart) {
 
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Venus", "&Jupiter", "&Saturn", "&Ascendent", "&Print"}));
+    EXPECT_EQ(menus, (QStringList{"&Venus", "&Jupiter", "&Saturn", "&Ascendent", "&Print", "Print to PDF…"}));
     const QImage bar = w->menuBar()->grab().toImage();
     EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), QColor(0xA5, 0xF5, 0x9E));
 }
@@ -148,7 +148,8 @@ TEST(ReadingWindowMenus, MoveBetweenTheReadings) {
               "   " + Reading("Ascendent.txt", Letter(f.state.chart.cusp[1])));
     QStringList menus;
     for (QAction* a : venus->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Venus", "&Jupiter", "&Saturn", "&Ascendent", "S&un && Moon", "&Print"}));
+    EXPECT_EQ(menus, (QStringList{"&Venus", "&Jupiter", "&Saturn", "&Ascendent", "S&un && Moon", "&Print",
+                                  "Print to PDF…"}));
 
     // "S&un && Moon" closes it and opens frmSunSign.
     Command(venus, "mnuSunMoon")->trigger();
