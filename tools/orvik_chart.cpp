@@ -1166,7 +1166,9 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
         // Accept's computation without writing its tables: the same
         // refusals, the same chart, the rows and markers the same builders
         // make for the tables, the same dasha lists.
-        if (request.name == kNamePlaceholderTight) return Refused(kEnterNameMessage);
+        // (The place's data were filled in from the place master or given.)
+        if (const FieldProblem problem = CheckRequestFields(nullptr, request))
+            return Refused(problem.message);
         const ComputeOutcome computed = ComputeChart(request, names, chart);
         if (!computed.ok) return Refused(computed.message);
         if (members.NeedsTables()) {

@@ -1,6 +1,8 @@
 #include "session/accept.h"
 
 #include <QDate>
+#include <QRegularExpression>
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "chart/compute.h"
 #include "dasha/running_dasha.h"
 #include "store/database.h"
+#include "store/places.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
@@ -15,6 +18,103 @@ namespace orvik {
 Date Today() {
     const QDate d = QDate::currentDate();
     return {d.day(), d.month(), d.year()};
+}
+
+namespace {
+
+// A whole number written with digits only (blanks around it allowed), of at
+// most nine digits (more would not fit an int).
+std::optional<int> Whole(const std::string& text) {
+    const QString t = QString::fromStdString(text).trimmed();
+    if (t.isEmpty() || t.size() > 9) return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    return t.toInt();
+}
+
+std::optional<int> WholeIn(const std::string& text, int low, int high) {
+    const std::optional<int> n = Whole(text);
+    if (!n || *n < low || *n > high) return std::nullopt;
+    return n;
+}
+
+bool Blank(const std::string& text) { return QString::fromStdString(text).trimmed().isEmpty(); }
+
+FieldProblem Problem(RequestField field, const QString& message) { return {field, message.toStdString()}; }
+
+FieldProblem CheckDate(const ChartRequest& r) {
+    const std::optional<int> day = Whole(r.day);
+    const std::optional<int> month = Whole(r.month);
+    const std::optional<int> year = Whole(r.year);
+    if (!day) return Problem(RequestField::Day, QString::fromLatin1(kMsgDateNumbers));
+    if (!month) return Problem(RequestField::Month, QString::fromLatin1(kMsgDateNumbers));
+    if (!year) return Problem(RequestField::Year, QString::fromLatin1(kMsgDateNumbers));
+    if (*month < 1 || *month > 12) return Problem(RequestField::Month, QString::fromLatin1(kMsgMonthRange));
+    if (*year < 1 || *year > 9999) return Problem(RequestField::Year, QString::fromLatin1(kMsgYearRange));
+    const int days = QDate(*year, *month, 1).daysInMonth();
+    if (*day < 1 || *day > days) {
+        static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+        return Problem(RequestField::Day, QString::fromLatin1(kMsgNoSuchDate)
+                                              .arg(*day)
+                                              .arg(*month)
+                                              .arg(*year)
+                                              .arg(QLatin1String(kMonths[*month - 1]))
+                                              .arg(days));
+    }
+    return {};
+}
+
+// The zone as the window writes it: sign (or none, east) and hours up to 14,
+// ":" and two digits of minutes, and for an old local mean time ":" and two
+// digits of seconds.
+bool ZoneWellFormed(const std::string& offset) {
+    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d{1,2}):([0-5]\\d)(:[0-5]\\d)?$"));
+    const QRegularExpressionMatch m = form.match(QString::fromStdString(offset).trimmed());
+    if (!m.hasMatch()) return false;
+    const int minutes = m.captured(1).toInt() * 60 + m.captured(2).toInt();
+    return minutes <= 14 * 60;
+}
+
+}  // namespace
+
+FieldProblem CheckRequestFields(Database* db, const ChartRequest& r) {
+    if (r.name.empty() || r.name == kNamePlaceholder || r.name == kNamePlaceholderTight)
+        return Problem(RequestField::Name, QString::fromLatin1(kEnterNameMessage));
+    if (FieldProblem date = CheckDate(r)) return date;
+    if (!WholeIn(r.hour, 1, 12)) return Problem(RequestField::Hour, QString::fromLatin1(kMsgHourRange));
+    if (r.am == r.pm) return Problem(RequestField::Hour, QString::fromLatin1(kMsgAmPm));
+    if (!WholeIn(r.minute, 0, 59)) return Problem(RequestField::Minute, QString::fromLatin1(kMsgMinuteRange));
+
+    // A place of the place master, or one typed with all of its own data.
+    const QString place = QString::fromStdString(r.place).trimmed();
+    const bool ownData = !Blank(r.longDeg) && !Blank(r.longMin) && !Blank(r.ew) && !Blank(r.latDeg) &&
+                         !Blank(r.latMin) && !Blank(r.ns) && !Blank(r.gmtOffset);
+    if (!ownData && place.isEmpty()) return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceEmpty));
+    if (!ownData && (db == nullptr || FindPlaceNamed(*db, place) == 0))
+        return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceUnknown).arg(place));
+
+    if (Blank(r.gmtOffset)) return Problem(RequestField::Zone, QString::fromLatin1(kMsgZoneEmpty));
+    if (!ZoneWellFormed(r.gmtOffset))
+        return Problem(
+            RequestField::Zone,
+            QString::fromLatin1(kMsgZoneMalformed).arg(QString::fromStdString(r.gmtOffset).trimmed()));
+
+    if (!WholeIn(r.longDeg, 0, 179))
+        return Problem(RequestField::Longitude, QString::fromLatin1(kMsgLongDegRange));
+    if (!WholeIn(r.longMin, 0, 59))
+        return Problem(RequestField::Longitude, QString::fromLatin1(kMsgLongMinRange));
+    if (r.ew != "E" && r.ew != "W")
+        return Problem(RequestField::Longitude, QString::fromLatin1(kMsgEastWest));
+    if (!WholeIn(r.latDeg, 0, 89))
+        return Problem(RequestField::Latitude, QString::fromLatin1(kMsgLatDegRange));
+    if (!WholeIn(r.latMin, 0, 59))
+        return Problem(RequestField::Latitude, QString::fromLatin1(kMsgLatMinRange));
+    // "North" is the hemisphere box's text before a place is chosen.
+    if (r.ns != "N" && r.ns != "S" && r.ns != "North")
+        return Problem(RequestField::Latitude, QString::fromLatin1(kMsgNorthSouth));
+    return {};
 }
 
 AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& request, CurrentChart& chart,
@@ -26,11 +126,12 @@ AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& r
         req.optVedic = req.optWestern = req.optRamana = false;
         req.optKP = true;
     }
-    // The chart tables refuse the placeholder without spaces; refusing it here
-    // keeps the chart in memory and the tables in step.
-    if (req.name == kNamePlaceholderTight) {
+    // Nothing is computed from a field no chart can be cast from. (The chart
+    // tables refuse the placeholder without spaces; refusing it here keeps
+    // the chart in memory and the tables in step.)
+    if (const FieldProblem problem = CheckRequestFields(&db, req)) {
         result.refused = true;
-        result.message = kEnterNameMessage;
+        result.message = problem.message;
         return result;
     }
 

@@ -2,8 +2,9 @@
 // The Accept pipeline: everything the Accept button does to a request except
 // drawing. The main window and orvik-chart run exactly this.
 //
-//  1. compute the chart (refused: empty or placeholder name, no method, no
-//     chart type, a KP horary chart without a KP number 1..249);
+//  1. check the fields (CheckRequestFields) and compute the chart (refused:
+//     empty or placeholder name, a field no chart can be cast from, no
+//     method, no chart type, a KP horary chart without a KP number 1..249);
 //  2. one transaction around the chart tables (`house`, `planet`) and the
 //     significators (`psignify`): a failure rolls all three back, so the
 //     tables always hold one whole chart;
@@ -51,11 +52,55 @@ struct AcceptResult {
 inline constexpr const char* kChartNotMade = "The new chart was not made: ";
 inline constexpr const char* kChartKept = " The previous chart is kept.";
 
+// The boxes of the request a refusal names, so a window can put the cursor
+// there.
+enum class RequestField { None, Name, Day, Month, Year, Hour, Minute, Place, Zone, Longitude, Latitude };
+
+// Messages of the field check, as the message box shows them. The %-marks
+// are filled in by CheckRequestFields.
+inline constexpr const char* kMsgDateNumbers = "Date: the day, month and year must be whole numbers.";
+inline constexpr const char* kMsgMonthRange = "Date: the month must be a whole number from 1 to 12.";
+inline constexpr const char* kMsgYearRange = "Date: the year must be a whole number from 1 to 9999.";
+// "Date: 31/2/2000 does not exist: February 2000 has 29 days."
+inline constexpr const char* kMsgNoSuchDate = "Date: %1/%2/%3 does not exist: %4 %3 has %5 days.";
+inline constexpr const char* kMsgHourRange =
+    "Hour: the hour must be a whole number from 1 to 12, with AM or PM.";
+inline constexpr const char* kMsgAmPm = "Hour: choose AM or PM.";
+inline constexpr const char* kMsgMinuteRange = "Minutes: the minutes must be a whole number from 0 to 59.";
+inline constexpr const char* kMsgPlaceEmpty =
+    "Place: choose a place from the list, or type the name of the place with its longitude, latitude and "
+    "time zone.";
+inline constexpr const char* kMsgPlaceUnknown =
+    "Place: \"%1\" is not in the list of places. Choose a place from the list, or type its longitude, "
+    "latitude and time zone.";
+inline constexpr const char* kMsgZoneEmpty =
+    "Time Zone: type the time zone of the place, sign and hours and then minutes (such as +5 and 30).";
+inline constexpr const char* kMsgZoneMalformed =
+    "Time Zone: \"%1\" is not a time zone. Type the sign and hours (+ or -, 0 to 14) and the minutes "
+    "(0 to 59), such as +5 and 30.";
+
+struct FieldProblem {
+    RequestField field = RequestField::None;
+    std::string message;
+    explicit operator bool() const { return field != RequestField::None; }
+};
+
+// The first field, in the order of the window's boxes, that no chart can be
+// cast from: an empty or placeholder name (kEnterNameMessage), a date that
+// does not exist, an hour outside 1..12, minutes outside 0..59, a place that
+// is neither in the place master nor given with its coordinates and zone
+// (then its name may even be empty), an
+// empty or malformed zone, coordinates that are not whole degrees and minutes
+// in range with E/W and N/S. No problem: field None. Without a database a
+// place counts only with its own coordinates and zone.
+FieldProblem CheckRequestFields(Database* db, const ChartRequest& request);
+
 // Runs the pipeline for `request`. A KP horary request is computed with the
-// KP method, as the Accept button selects it. `chart` is replaced only when
-// the tables were committed: on a refusal or a database failure `chart` and
-// the tables keep the previous chart, whole and together, and the message
-// says why the new one was not made.
+// KP method, as the Accept button selects it. A request CheckRequestFields
+// refuses is refused with its message before anything is computed. `chart`
+// is replaced only when the tables were committed: on a refusal or a
+// database failure `chart` and the tables keep the previous chart, whole and
+// together, and the message says why the new one was not made.
 AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& request, CurrentChart& chart,
                          const Date& today);
 

@@ -82,6 +82,33 @@ TEST_F(Accept, RefusalChangesNothing) {
         EXPECT_EQ(chart.lon, before.lon) << name;
         EXPECT_EQ(ReadPlanetRows(*db).front().psign, planets.front().psign);
     }
+    // The field check runs inside the pipeline too (orvik-chart has no window).
+    struct Bad {
+        std::function<void(ChartRequest&)> change;
+        const char* messageStart;
+    };
+    const Bad bad[] = {
+        {[](ChartRequest& r) { r.day = "31", r.month = "2"; }, "Date: 31/2/1975 does not exist"},
+        {[](ChartRequest& r) { r.hour = "13"; }, "Hour:"},
+        {[](ChartRequest& r) { r.gmtOffset = "+x:00"; }, "Time Zone: \"+x:00\""},
+        {[](ChartRequest& r) { r.place = "Mytown", r.latDeg = ""; }, "Place: \"Mytown\""},
+    };
+    for (const Bad& b : bad) {
+        ChartRequest req = testing::SampleRequest();
+        b.change(req);
+        const AcceptResult r = AcceptChart(*db, names, req, chart, {1, 1, 2024});
+        EXPECT_TRUE(r.refused) << b.messageStart;
+        EXPECT_EQ(r.message.rfind(b.messageStart, 0), 0u) << r.message;
+        EXPECT_EQ(chart.lon, before.lon);
+        EXPECT_EQ(ReadPlanetRows(*db).front().psign, planets.front().psign);
+    }
+    // A place of no list with all its own data is computed with them.
+    ChartRequest own = testing::SampleRequest();
+    own.place = "Mytown";
+    own.latDeg = "40";
+    ASSERT_TRUE(AcceptChart(*db, names, own, chart, {1, 1, 2024}).ok);
+    EXPECT_NEAR(chart.latitude, 40.0 + 23.0 / 60.0, 1e-9);
+
     ChartRequest noMethod = testing::SampleRequest();
     noMethod.optKP = false;
     EXPECT_TRUE(AcceptChart(*db, names, noMethod, chart, {1, 1, 2024}).refused);

@@ -19,6 +19,7 @@
 #include "chart/summary.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/chart_pictures.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
@@ -384,6 +385,7 @@ void FrmChart::BuildMenus() {
     connect(mnuSignificators_, &QAction::triggered, this, [this] { OpenSignificators(); });
     connect(notes, &QAction::triggered, this, [this] { OpenNotes(); });
     connect(back, &QAction::triggered, this, [this] { Back(); });
+    EscapeActsAsBack(this, back);
 }
 
 void FrmChart::FillHouses(const std::vector<HouseRow>& houses) {

@@ -11,6 +11,7 @@
 #include "kp/ruling_now.h"
 #include "store/zone_at_date.h"
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
@@ -187,6 +188,7 @@ FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(sta
     connect(cmdRefresh_, &QPushButton::clicked, this, &FrmRP::ShowNow);
     connect(back, &QAction::triggered, this, [this] { Back(false); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { Back(true); });
+    EscapeActsAsBack(this, cmdBack_);
 
     ShowRows();
     SetMenuColour(bar);

@@ -15,6 +15,7 @@
 #include "kp/house_significators.h"
 #include "kp/significators.h"
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
@@ -212,6 +213,7 @@ void FrmSignify::BuildMenus() {
     connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
     connect(chart, &QAction::triggered, this, &FrmSignify::ShowChart);
     connect(back, &QAction::triggered, this, &FrmSignify::Back);
+    EscapeActsAsBack(this, back);
 }
 
 void FrmSignify::FillPlanetGrid() {

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
@@ -39,6 +41,37 @@
 #include "zodiac/name_tables.h"
 
 namespace orvik {
+
+// The places whose names contain the typed text, best first: the name
+// itself, then the names that begin with it, then the others, each group in
+// the list's own order ("London" offers London before East London).
+class PlaceMatches : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void SetTyped(const QString& typed) {
+        typed_ = typed.trimmed();
+        invalidate();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        if (typed_.isEmpty()) return true;
+        return sourceModel()->index(row, 0, parent).data().toString().contains(typed_, Qt::CaseInsensitive);
+    }
+    bool lessThan(const QModelIndex& a, const QModelIndex& b) const override {
+        const int rankA = Rank(a.data().toString());
+        const int rankB = Rank(b.data().toString());
+        return rankA != rankB ? rankA < rankB : a.row() < b.row();
+    }
+
+private:
+    int Rank(const QString& name) const {
+        if (name.compare(typed_, Qt::CaseInsensitive) == 0) return 0;
+        if (name.startsWith(typed_, Qt::CaseInsensitive)) return 1;
+        return 2;
+    }
+    QString typed_;
+};
 
 namespace {
 
@@ -83,6 +116,28 @@ QRadioButton* MakeOption(const char* name, const QString& caption, QWidget* pare
     return option;
 }
 
+// The place of the three chart pictures. The pictures keep their shape
+// within whatever height is left beside the request, rather than asking for
+// the height of their width (which would make the window as tall as it is
+// wide and push the dasha lists off a short screen).
+class PictureArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
+
+// The same chart under the same name and place: the two requests are read
+// alike (a stored request reads back "05" as "5", "+5:30" as it was typed).
+bool SameChart(const ChartRequest& a, const ChartRequest& b) {
+    if (a.name != b.name || a.lastName != b.lastName || a.place != b.place) return false;
+    const ReadRequestResult x = ReadRequest(a);
+    const ReadRequestResult y = ReadRequest(b);
+    return x.ok && y.ok && x.day == y.day && x.month == y.month && x.year == y.year &&
+           x.localTime == y.localTime && x.universalTime == y.universalTime && x.zone == y.zone &&
+           x.longitude == y.longitude && x.latitude == y.latitude && x.method == y.method &&
+           x.chartType == y.chartType && x.kpNumber == y.kpNumber;
+}
+
 }  // namespace
 
 FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
@@ -118,9 +173,17 @@ FrmDataSheet::~FrmDataSheet() {
 // Building
 
 void FrmDataSheet::BuildControls() {
-    auto* central = new QWidget(this);
+    // The whole content scrolls when the screen is shorter or narrower than
+    // the window wants (a laptop at twice the scale), so Accept and the
+    // options are always within reach.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("scrollArea");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(scroll);
+    auto* central = new QWidget(scroll);
     central->setObjectName("centralArea");
-    setCentralWidget(central);
+    scroll->setWidget(central);
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(8, 6, 8, 6);
     columns->setSpacing(10);
@@ -202,10 +265,14 @@ QWidget* FrmDataSheet::BuildDateFrame(QWidget* parent) {
     dateGrid->addWidget(Caption("Minutes", dateFrame), 2, 1);
     dateGrid->addWidget(cmbHour_, 3, 0);
     dateGrid->addWidget(cmbMin_, 3, 1);
+    cmdNow_ = new QPushButton("Now", dateFrame);
+    cmdNow_->setObjectName("cmdNow");
+    cmdNow_->setToolTip("Fill in the date and time of this moment");
+    dateGrid->addWidget(cmdNow_, 0, 3);
     auto* ampmRow = new QHBoxLayout;
     ampmRow->addWidget(optAM_);
     ampmRow->addWidget(optPM_);
-    dateGrid->addLayout(ampmRow, 3, 2);
+    dateGrid->addLayout(ampmRow, 3, 2, 1, 2);
     auto* zoneRow = new QHBoxLayout;
     zoneRow->addWidget(Caption("Time Zone ", dateFrame));
     zoneRow->addWidget(text2_);
@@ -216,7 +283,7 @@ QWidget* FrmDataSheet::BuildDateFrame(QWidget* parent) {
     zoneRow->addStretch(1);
     text2_->setFixedWidth(48);
     text3_->setFixedWidth(36);
-    dateGrid->addLayout(zoneRow, 4, 0, 1, 3);
+    dateGrid->addLayout(zoneRow, 4, 0, 1, 4);
     return dateFrame;
 }
 
@@ -232,9 +299,14 @@ QWidget* FrmDataSheet::BuildPlaceFrame(QWidget* parent) {
     // and let typing find a place by any part of its name.
     cmbPlace_->setMinimumContentsLength(20);
     cmbPlace_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbPlace_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    cmbPlace_->completer()->setFilterMode(Qt::MatchContains);
-    cmbPlace_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    placeMatches_ = new PlaceMatches(cmbPlace_);
+    placeMatches_->setSourceModel(cmbPlace_->model());
+    placeMatches_->sort(0);
+    auto* completer = new QCompleter(placeMatches_, cmbPlace_);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setMaxVisibleItems(20);
+    cmbPlace_->setCompleter(completer);
     txtState_ = new QLineEdit(placeFrame);
     txtState_->setObjectName("txtState");
     txtCont_ = new QLineEdit(placeFrame);
@@ -328,18 +400,21 @@ QLayout* FrmDataSheet::BuildButtons(QWidget* parent) {
 QLayout* FrmDataSheet::BuildSummary(QWidget* parent) {
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    auto* pictures = new QGridLayout;
-    picNorth_ = new NorthChart(parent);
+    auto* pictureArea = new PictureArea(parent);
+    pictureArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* pictures = new QGridLayout(pictureArea);
+    pictures->setContentsMargins(0, 0, 0, 0);
+    picNorth_ = new NorthChart(pictureArea);
     picNorth_->setObjectName("picNorth");
-    picSouth_ = new SouthChart(parent);
+    picSouth_ = new SouthChart(pictureArea);
     picSouth_->setObjectName("picSouth");
-    picWest_ = new WesternWheel(parent);
+    picWest_ = new WesternWheel(pictureArea);
     picWest_->setObjectName("picWest");
     for (QWidget* p : std::initializer_list<QWidget*>{picNorth_, picSouth_, picWest_}) {
         p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         pictures->addWidget(p, 0, 0);
     }
-    right->addLayout(pictures, 1);
+    right->addWidget(pictureArea, 1);
     label27_ = new QLabel(parent);
     label27_->setObjectName("Label27");
     label27_->setWordWrap(true);
@@ -358,10 +433,6 @@ QLayout* FrmDataSheet::BuildSummary(QWidget* parent) {
     }
     list2_ = new QListWidget(parent);
     list2_->setObjectName("List2");
-    // The upper list holds the title and the running line; the lower one the
-    // nine sub-periods under their title.
-    list1_->setFixedHeight(64);
-    list2_->setMinimumHeight(150);
     list2_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     right->addWidget(list1_);
     right->addWidget(list2_);
@@ -394,6 +465,7 @@ void FrmDataSheet::BuildMenus() {
          {addCommand(style, command::North, "&North "), addCommand(style, command::South, "&South"),
           addCommand(style, command::West, "&Western")})
         a->setCheckable(true);
+    // Western stays enabled: the wheel is drawn for every chart, so all three styles are offered.
     QMenu* language = addMenu(command::Language, "&Language");
     addCommand(language, command::English, "&English");
     addCommand(language, command::Hindi, "&Hindi");
@@ -479,6 +551,10 @@ void FrmDataSheet::Connect() {
     connect(cmbPlace_, &QComboBox::textActivated, this, [this](const QString& place) {
         if (!loading_) LoadPlaceNamed(place);
     });
+    connect(cmbPlace_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!loading_) PlaceTyped(text);
+    });
+    connect(cmdNow_, &QPushButton::clicked, this, [this] { FillNow(); });
     connect(optBirth_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked && !loading_) ListRequestsOf(ChartType::Birth);
     });
@@ -493,17 +569,19 @@ void FrmDataSheet::Connect() {
     connect(optKP_, &QRadioButton::toggled, this, [this](bool checked) {
         if (!checked) return;
         SetEnabled(command::Ashtaka, false);
-        SetEnabled(command::Ruling, true);
+        // Ruling reads the chart tables: not before a chart is shown.
+        SetEnabled(command::Ruling, showsChart());
     });
-    connect(picNorth_, &ChartPictureWidget::clicked, this, [this] {
-        if (command(command::Chart)->isEnabled()) OpenNamedWindow(window::Chart);
-    });
-    connect(picSouth_, &ChartPictureWidget::clicked, this, [this] {
-        if (command(command::Chart)->isEnabled()) OpenNamedWindow(window::Chart);
-    });
+    // The picture and the dasha lists open their windows whenever they show
+    // a chart, whatever the menu commands' states.
+    for (ChartPictureWidget* picture : std::initializer_list<ChartPictureWidget*>{picNorth_, picSouth_}) {
+        connect(picture, &ChartPictureWidget::clicked, this, [this] {
+            if (showsChart()) OpenNamedWindow(window::Chart);
+        });
+    }
     for (QListWidget* list : {list1_, list2_}) {
         connect(list, &QListWidget::itemDoubleClicked, this, [this] {
-            if (command(command::Dasha)->isEnabled()) OpenNamedWindow(window::Dasha);
+            if (showsChart()) OpenNamedWindow(window::Dasha);
         });
     }
 }
@@ -513,9 +591,12 @@ void FrmDataSheet::Connect() {
 
 void FrmDataSheet::RunLoadingSteps() {
     loading_ = true;
-    // 1. At the top of the screen.
+    // 1. At the top of the screen, no larger than the screen (the content
+    // scrolls inside).
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
+        const int frame = std::max(0, frameGeometry().height() - geometry().height());
+        resize(std::min(width(), area.width()), std::min(height(), area.height() - frame));
         move(area.left() + std::max(0, (area.width() - width()) / 2), area.top());
     }
     // 2. The number lists, each showing its first entry.
@@ -548,11 +629,7 @@ void FrmDataSheet::RunLoadingSteps() {
     // 9. The place now shown.
     LoadPlaceNamed(cmbPlace_->currentText());
     // 10. No chart until Accept.
-    picNorth_->clear();
-    picSouth_->clear();
-    picWest_->clear();
-    list1_->clear();
-    list2_->clear();
+    ClearChart();
     // 11. Colours.
     ApplyWindowBackground(this);
     SetMenuColour(menuBar());
@@ -585,7 +662,9 @@ void FrmDataSheet::RefillPlaces() {
 }
 
 void FrmDataSheet::Activate() {
-    if (!cmbFname_->currentText().isEmpty() && state_.chartStale) {
+    // Only a chart this window shows is recomputed; nothing is cast before an
+    // Accept.
+    if (!cmbFname_->currentText().isEmpty() && state_.chartStale && showsChart()) {
         ComputeChart();
         state_.chartStale = false;
     }
@@ -652,7 +731,11 @@ ChartRequest FrmDataSheet::RequestFromControls() const {
     r.ns = S(cmbNS_->currentText());
     // The zone follows the two zone boxes: what the place filled in, or what
     // the user typed over it.
-    const QString offset = JoinOffset(text2_->text().trimmed(), text3_->text().trimmed());
+    // Both boxes empty: no zone at all (Accept asks for one).
+    const QString signHours = text2_->text().trimmed();
+    const QString minutes = text3_->text().trimmed();
+    const QString offset =
+        signHours.isEmpty() && minutes.isEmpty() ? QString() : JoinOffset(signHours, minutes);
     r.gmtOffset = S(offset);
     r.zone = SplitOffset(offset).zone;
     r.optBirth = optBirth_->isChecked();
@@ -672,6 +755,7 @@ void FrmDataSheet::SetPlaceFields(const ChartRequest& r) {
     loading_ = true;
     SetComboText(cmbPlace_, Q(r.place));
     loading_ = wasLoading;
+    loadedPlace_ = Q(r.place);
     txtState_->setText(Q(r.state));
     txtCont_->setText(Q(r.country));
     SetComboText(cmbLongDeg_, Q(r.longDeg));
@@ -736,6 +820,8 @@ void FrmDataSheet::LoadRequestNamed(const QString& name) {
     if (!state_.db) return;
     ChartRequest r = RequestFromControls();
     if (!LoadRequest(*state_.db, name, SelectedChartType(), r)) return;
+    // The picture of another chart never stays beside these details.
+    if (shownRequest_ && !SameChart(*shownRequest_, r)) ClearChart();
     SetRequestFields(r);
     ChartRequest probe;
     placeMissing_ = !LoadPlace(*state_.db, Q(r.place), probe);
@@ -751,8 +837,110 @@ bool FrmDataSheet::LoadPlaceNamed(const QString& place) {
     return !placeMissing_;
 }
 
+void FrmDataSheet::PlaceTyped(const QString& text) {
+    placeMatches_->SetTyped(text);
+    if (loadedPlace_.isEmpty() || text.trimmed() == loadedPlace_) return;
+    // Another name: nothing of the previous place is used for it.
+    ClearPlaceFields();
+}
+
+void FrmDataSheet::ClearPlaceFields() {
+    txtState_->clear();
+    txtCont_->clear();
+    for (QComboBox* box : {cmbLongDeg_, cmbLongMin_, cmbEW_, cmbLatDeg_, cmbLatMin_, cmbNS_}) {
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    }
+    text2_->clear();
+    text3_->clear();
+    chkDaylight_->setChecked(false);
+    loadedPlace_.clear();
+    placeMissing_ = true;
+    zoneLine_->PlaceTyped();
+}
+
+void FrmDataSheet::AdoptTypedPlace() {
+    const QString typed = cmbPlace_->currentText().trimmed();
+    if (!loadedPlace_.isEmpty() || typed.isEmpty()) return;
+    for (const QWidget* own : std::initializer_list<const QWidget*>{cmbLongDeg_, cmbLatDeg_}) {
+        if (!static_cast<const QComboBox*>(own)->currentText().trimmed().isEmpty()) return;
+    }
+    if (!text2_->text().trimmed().isEmpty()) return;
+    const int index = cmbPlace_->findText(typed, Qt::MatchFixedString);  // letter case aside
+    if (index < 0) return;
+    const QString place = cmbPlace_->itemText(index);
+    cmbPlace_->setCurrentIndex(index);
+    if (LoadPlaceNamed(place)) zoneLine_->PlacePicked();
+}
+
+void FrmDataSheet::FillNow() {
+    const QDateTime now = state_.now ? state_.now() : QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    SetComboText(cmbDay_, QString::number(date.day()));
+    SetComboText(cmbMon_, QString::number(date.month()));
+    SetComboText(cmbYear_, QString::number(date.year()));
+    // The 12-hour clock: 0:xx is 12 AM, 12:xx is 12 PM.
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    SetComboText(cmbHour_, QString::number(hour12));
+    SetComboText(cmbMin_, QString::number(time.minute()));
+    if (time.hour() < 12)
+        optAM_->setChecked(true);
+    else
+        optPM_->setChecked(true);
+    // The zone of the place at this moment, when the place has a zone id.
+    zoneLine_->MomentSetByUser();
+}
+
+bool FrmDataSheet::CheckFields() {
+    if (!state_.db) return true;  // the pipeline says there is no database
+    const FieldProblem problem = CheckRequestFields(state_.db.get(), RequestFromControls());
+    if (!problem) return true;
+    state_.Ask().Message(this, Q(problem.message));
+    QWidget* box = nullptr;
+    switch (problem.field) {
+        case RequestField::Name:
+            box = cmbFname_;
+            break;
+        case RequestField::Day:
+            box = cmbDay_;
+            break;
+        case RequestField::Month:
+            box = cmbMon_;
+            break;
+        case RequestField::Year:
+            box = cmbYear_;
+            break;
+        case RequestField::Hour:
+            box = cmbHour_;
+            break;
+        case RequestField::Minute:
+            box = cmbMin_;
+            break;
+        case RequestField::Place:
+            box = cmbPlace_;
+            break;
+        case RequestField::Zone:
+            box = text2_;
+            break;
+        case RequestField::Longitude:
+            box = cmbLongDeg_;
+            break;
+        case RequestField::Latitude:
+            box = cmbLatDeg_;
+            break;
+        case RequestField::None:
+            break;
+    }
+    if (box != nullptr) box->setFocus();
+    return false;
+}
+
 void FrmDataSheet::Save() {
     if (!state_.db) return;
+    // Nothing is stored that Accept would refuse.
+    AdoptTypedPlace();
+    if (!CheckFields()) return;
     const ChartRequest r = RequestFromControls();
     QString error;
     const StoreResult result = StoreRequest(*state_.db, r, &error);
@@ -840,9 +1028,14 @@ void FrmDataSheet::ApplyCommandStates(ChartType type, Method method) {
 }
 
 bool FrmDataSheet::Accept() {
-    // 1.
+    AdoptTypedPlace();
+    // The picture and the lists of another request go before anything else,
+    // so that a refusal never leaves them beside these details.
+    if (shownRequest_ && !SameChart(*shownRequest_, RequestFromControls())) ClearChart();
+    // Nothing is computed from a field no chart can be cast from.
+    if (!CheckFields()) return false;
+    // 1. (Chart is enabled once there is a chart to show.)
     cmdSave_->show();
-    SetEnabled(command::Chart, true);
     SetEnabled(command::Language, true);
     SetEnabled(command::Notes, false);
     // 2.
@@ -852,6 +1045,10 @@ bool FrmDataSheet::Accept() {
     ApplyCommandStates(SelectedChartType(), SelectedMethod());
     // 6.
     const bool computed = ComputeChart();
+    if (computed)
+        SetEnabled(command::Chart, true);
+    else if (!showsChart())
+        DisableChartCommands();
     // 7.
     if (state_.db)
         SetEnabled(command::Notes, RequestRowExists(*state_.db, cmbFname_->currentText(), txtLast_->text()));
@@ -879,6 +1076,8 @@ bool FrmDataSheet::ComputeChart() {
     }
     QApplication::restoreOverrideCursor();
     ShowResult(result);
+    // The chart in hand is this window's own again.
+    state_.chartStale = false;
     return true;
 }
 
@@ -901,8 +1100,43 @@ void FrmDataSheet::ShowResult(const AcceptResult& result) {
     list2_->setFont(listFont);
     for (const std::string& line : result.running) list1_->addItem(DisplayText(line, lang));
     for (const std::string& line : result.subPeriods) list2_->addItem(DisplayText(line, lang));
+    // The walk has ended: both lists start at their first line.
+    list1_->setCurrentRow(0);
+    list2_->setCurrentRow(0);
+    SizeDashaLists();
 
     picWest_->setModel(BuildWesternSummary(state_.chart, names));
+    shownRequest_ = RequestFromControls();
+}
+
+// The upper list holds the title and the running line; the lower one the
+// nine sub-periods under their title: both tall enough for all their lines
+// in the font of the language.
+void FrmDataSheet::SizeDashaLists() {
+    auto rowsHeight = [](QListWidget* list, int rows) {
+        const int row = list->count() > 0
+                            ? std::max(list->sizeHintForRow(0), QFontMetrics(list->font()).height())
+                            : QFontMetrics(list->font()).lineSpacing() + 2;
+        return rows * row + 2 * list->frameWidth() + 4;
+    };
+    list1_->setFixedHeight(rowsHeight(list1_, 2));
+    list2_->setMinimumHeight(rowsHeight(list2_, 10));
+}
+
+void FrmDataSheet::ClearChart() {
+    picNorth_->clear();
+    picSouth_->clear();
+    picWest_->clear();
+    list1_->clear();
+    list2_->clear();
+    shownRequest_.reset();
+    DisableChartCommands();
+}
+
+void FrmDataSheet::DisableChartCommands() {
+    for (const char* n : {command::Chart, command::Ruling, command::Dasha, command::Significators,
+                          command::Characteristics, command::Ashtaka, command::Aspects, command::Directions})
+        SetEnabled(n, false);
 }
 
 void FrmDataSheet::ApplyLanguageToControls() {
@@ -913,6 +1147,7 @@ void FrmDataSheet::ApplyLanguageToControls() {
     const QFont listFont = ListFont(lang, 14, false);
     list1_->setFont(listFont);
     list2_->setFont(listFont);
+    SizeDashaLists();
     // The Characteristics captions are plain text in either language.
     auto caption = [this](const char* name, const std::string& text) {
         if (QAction* a = RequireCommand(name)) a->setText(Q(text));
@@ -942,7 +1177,9 @@ void FrmDataSheet::ApplyStyle(Style style) {
 void FrmDataSheet::SetLanguage(const std::string& language) {
     LoadNameTables(state_.tables, language);
     ApplyLanguageToControls();
-    ComputeChart();
+    // Redrawn in the new language; with no chart shown there is nothing to
+    // redraw, and nothing is computed before an Accept.
+    if (showsChart()) ComputeChart();
 }
 
 void FrmDataSheet::PrintWindow() { PrintWindowImage(this, state_.Ask()); }

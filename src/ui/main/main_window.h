@@ -11,6 +11,7 @@
 // enables or disables the whole menu.
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "engine/chart_state.h"
@@ -71,6 +72,7 @@ inline constexpr const char* Exit = "mnuExit";
 
 class AppState;
 class NorthChart;
+class PlaceMatches;
 class SouthChart;
 class WesternWheel;
 class ZoneLine;
@@ -95,8 +97,13 @@ public:
     // Computes the request in the controls and redraws the summary, without
     // the KP prompt or the command states (language switch, stale chart).
     bool ComputeChart();
+    // Store the request; refused, with the field's message, when Accept would
+    // refuse it.
     void Save();
     void RemoveCurrent();
+    // "Now": the present moment (the session's clock) in the date and time
+    // boxes, for a horary question asked now.
+    void FillNow();
     // Refills the name list with the stored requests of a chart type and
     // loads the first one.
     void ListRequestsOf(ChartType type);
@@ -130,6 +137,10 @@ public:
     void SetEnabled(const char* name, bool on);
 
     bool placeMissing() const { return placeMissing_; }
+    // True while the chart picture and the dasha lists show the chart of the
+    // request in the controls; false before the first Accept and after a
+    // different request was loaded or refused.
+    bool showsChart() const { return shownRequest_.has_value(); }
     int kpNumber() const { return kpNumber_; }
     // The command of that objectName, or null.
     QAction* command(const QString& objectName) const;
@@ -160,6 +171,21 @@ private:
     void SetRequestFields(const ChartRequest& request);
     void SetPlaceFields(const ChartRequest& request);
     void ShowResult(const AcceptResult& result);
+    // Empties the chart picture and the dasha lists and turns off the
+    // commands that need a chart.
+    void ClearChart();
+    void DisableChartCommands();
+    // False, after saying why and putting the cursor in the box at fault,
+    // when no chart can be cast from the request in the controls.
+    bool CheckFields();
+    // The user typed in the place box: a name other than that of the place
+    // whose data the boxes hold clears those boxes.
+    void PlaceTyped(const QString& text);
+    void ClearPlaceFields();
+    // A name typed letter for letter as a place of the list, with no data of
+    // its own typed, is taken as that place.
+    void AdoptTypedPlace();
+    void SizeDashaLists();
     void ApplyLanguageToControls();
     void OpenReading(const char* file, int planet);
     void PassWord();
@@ -170,6 +196,10 @@ private:
     bool loading_ = true;
     bool reloadOnShow_ = false;
     bool exiting_ = false;
+    // The request the chart picture and the dasha lists show.
+    std::optional<ChartRequest> shownRequest_;
+    // The place whose data fill the place boxes (empty: typed by hand).
+    QString loadedPlace_;
 
     QComboBox* cmbFname_;
     QLineEdit* txtLast_;
@@ -203,6 +233,7 @@ private:
     QPushButton* cmdAccept_;
     QPushButton* cmdEdit_;
     QPushButton* cmdSave_;
+    QPushButton* cmdNow_;
     NorthChart* picNorth_;
     SouthChart* picSouth_;
     WesternWheel* picWest_;
@@ -210,7 +241,8 @@ private:
     QListWidget* list1_;
     QListWidget* list2_;
     QMenu* mnuCharecteristics_ = nullptr;
-    ZoneLine* zoneLine_ = nullptr;  // the zone boxes filled from the place's zone at the date
+    PlaceMatches* placeMatches_ = nullptr;  // the place box's offers, best first
+    ZoneLine* zoneLine_ = nullptr;          // the zone boxes filled from the place's zone at the date
 };
 
 }  // namespace orvik

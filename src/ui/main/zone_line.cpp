@@ -89,6 +89,11 @@ void ZoneLine::PlacePicked() {
     FillFromZoneDatabase();
 }
 
+void ZoneLine::PlaceTyped() {
+    zoneId_.clear();
+    Hide();
+}
+
 void ZoneLine::MomentChanged() {
     if (!zoneId_.isEmpty()) FillFromZoneDatabase();
 }

@@ -58,6 +58,13 @@ public:
 
     // A stored request has just been loaded into the controls.
     void RequestLoaded();
+    // The user picked a place of the list (its data are in the controls).
+    void PlacePicked();
+    // The user typed a place name of no place: the line goes until a place
+    // is picked.
+    void PlaceTyped();
+    // The user set the date and time (the "Now" command).
+    void MomentSetByUser() { MomentChanged(); }
 
     QLabel* label() const { return label_; }
     Source source() const { return source_; }
@@ -68,7 +75,6 @@ protected:
 
 private:
     void FitHeight();
-    void PlacePicked();
     void MomentChanged();
     void ChangedByHand();
     void FillFromZoneDatabase();

@@ -15,6 +15,7 @@
 
 #include "store/notes.h"
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
@@ -108,6 +109,7 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
 
     connect(save_, &QPushButton::clicked, this, [this] { Save(); });
     connect(back_, &QPushButton::clicked, this, [this] { Back(); });
+    EscapeActsAsBack(this, back_);
     connect(print, &QAction::triggered, this, [this] { Print(); });
     connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
@@ -218,6 +219,7 @@ FrmPlace::FrmPlace(AppState& state, QWidget* parent)
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { Cancel(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { Exit(); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { Back(); });
+    EscapeActsAsBack(this, cmdBack_);
     connect(cmdFirst_, &QPushButton::clicked, this, [this] { MoveFirst(); });
     connect(cmdPrevious_, &QPushButton::clicked, this, [this] { MovePrevious(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { MoveNext(); });

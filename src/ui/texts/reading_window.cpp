@@ -17,6 +17,7 @@
 #include "texts/reading_file.h"
 #include "texts/readings.h"
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
@@ -99,6 +100,7 @@ ReadingWindow::ReadingWindow(AppState& state, QWidget* parent, const char* objec
     printPdf->setObjectName("mnuPrintPdf");
     connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
     connect(cmdBack_, &QPushButton::clicked, this, &ReadingWindow::Back);
+    EscapeActsAsBack(this, cmdBack_);
 }
 
 ReadingWindow::~ReadingWindow() = default;

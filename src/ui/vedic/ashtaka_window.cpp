@@ -18,6 +18,7 @@
 #include <string>
 
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/chart_pictures.h"
 #include "ui/colours.h"
 #include "ui/display.h"
@@ -351,6 +352,7 @@ void FrmAshtaka::BuildMenus() {
     connect(print, &QAction::triggered, this, [this] { Print(); });
     connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
     connect(back, &QAction::triggered, this, [this] { Back(); });
+    EscapeActsAsBack(this, back);
 }
 
 // ---------------------------------------------------------------------------

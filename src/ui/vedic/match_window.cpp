@@ -685,8 +685,8 @@ void FrmMarriageMatchPoints::Back() {
 }
 
 void FrmMarriageMatchPoints::reject() {
-    // Escape closes the window as its close box does.
-    close();
+    // Escape acts as Back, as in every window that is left by Back.
+    Back();
 }
 
 void FrmMarriageMatchPoints::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/display.h"
 #include "ui/printing.h"
@@ -204,6 +205,7 @@ AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectN
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { Print(); });
     connect(cmdPrintPdf_, &QPushButton::clicked, this, [this] { Print(PrintTarget::PdfFile); });
     connect(cmdBack_, &QPushButton::clicked, this, &AspectWindow::Back);
+    EscapeActsAsBack(this, cmdBack_);
 
     // Maximised; where no window manager maximises it, as large as the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "ui/app_state.h"
+#include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
@@ -144,6 +145,7 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { Print(); });
     connect(cmdPrintPdf_, &QPushButton::clicked, this, [this] { Print(PrintTarget::PdfFile); });
     connect(cmdBack_, &QPushButton::clicked, this, &FrmEphimeris::Back);
+    EscapeActsAsBack(this, cmdBack_);
 
     // Opening: the method's caption, the header, the first range.
     label1_->setText(QString::fromStdString(EphemerisMethodCaption(MethodOf(state_.CurrentRequest()))));

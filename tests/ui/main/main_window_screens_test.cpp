@@ -1,7 +1,9 @@
-// The main window as a user sees it, in each language and chart style: the
-// window is rendered, the chart picture is drawn (not blank) and the dasha
-// lines fit their lists. With ORVIK_SCREENSHOT_DIR set, each rendering is
-// also saved there as a PNG to look at.
+// The main window as a user sees it, in each language and chart style, on a
+// desktop screen and on a 960x540 one (1920x1080 at twice the scale): the
+// window is rendered, the chart picture is drawn (not blank), every dasha
+// line is seen whole, and every control can be scrolled into view. With
+// ORVIK_SCREENSHOT_DIR set, each rendering is also saved there as a PNG to
+// look at.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -66,41 +69,66 @@ TEST(MainWindowScreens, EachStyleAndLanguageDrawsAndFits) {
     ASSERT_TRUE(win.Accept()) << dialogs.Messages().join("|").toStdString();
 
     const QString shots = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
-    for (const char* language : {"english", "hindi"}) {
-        win.SetLanguage(language);
-        for (auto [style, command] : {std::pair{FrmDataSheet::Style::North, "mnuNorth"},
-                                      {FrmDataSheet::Style::South, "mnuSouth"},
-                                      {FrmDataSheet::Style::Western, "mnuWest"}}) {
-            SCOPED_TRACE(std::string(language) + " " + command);
-            win.command(command)->trigger();
-            QApplication::processEvents();
-            const QImage image = win.grab().toImage();
-            ChartPictureWidget* picture = win.westernPicture();
-            if (style == FrmDataSheet::Style::North) picture = win.northPicture();
-            if (style == FrmDataSheet::Style::South) picture = win.southPicture();
-            ASSERT_TRUE(picture->isVisible());
-            EXPECT_GT(picture->width(), 300);
-            EXPECT_GT(DistinctColours(picture->grab().toImage()), 8);
-            for (const char* listName : {"List1", "List2"}) {
-                auto* list = win.findChild<QListWidget*>(listName);
-                const QFontMetrics fm(list->font());
-                for (int i = 0; i < list->count(); ++i)
-                    EXPECT_LE(fm.horizontalAdvance(list->item(i)->text()), list->viewport()->width())
-                        << listName << " line " << i;
-            }
-            // Every command is on the menu bar itself, none behind its overflow button.
-            QMenuBar* bar = win.menuBar();
-            for (QAction* action : bar->actions()) {
-                const QRect r = bar->actionGeometry(action);
-                EXPECT_TRUE(!r.isEmpty() && r.right() < bar->width()) << action->objectName().toStdString();
-            }
-            if (!shots.isEmpty()) {
-                QDir().mkpath(shots);
-                image.save(QDir(shots).filePath(
-                    QStringLiteral("main_%1_%2.png").arg(language, QString(command).mid(3).toLower())));
+    // The window shrinks to a small screen: it asks for no more.
+    EXPECT_LE(win.minimumSizeHint().width(), 960);
+    EXPECT_LE(win.minimumSizeHint().height(), 540 - 30);  // less a title bar
+    auto* scroll = win.findChild<QScrollArea*>("scrollArea");
+    ASSERT_NE(scroll, nullptr);
+    for (const QSize size : {QSize(1120, 740), QSize(960, 510)})
+        for (const char* language : {"english", "hindi"}) {
+            win.SetLanguage(language);
+            win.resize(size);
+            for (auto [style, command] : {std::pair{FrmDataSheet::Style::North, "mnuNorth"},
+                                          {FrmDataSheet::Style::South, "mnuSouth"},
+                                          {FrmDataSheet::Style::Western, "mnuWest"}}) {
+                SCOPED_TRACE(std::string(language) + " " + command + " " + std::to_string(size.width()));
+                win.command(command)->trigger();
+                QApplication::processEvents();
+                ASSERT_EQ(win.size(), size);
+                ChartPictureWidget* picture = win.westernPicture();
+                if (style == FrmDataSheet::Style::North) picture = win.northPicture();
+                if (style == FrmDataSheet::Style::South) picture = win.southPicture();
+                ASSERT_TRUE(picture->isVisible());
+                EXPECT_GT(std::min(picture->width(), picture->height()), 250);
+                EXPECT_GT(DistinctColours(picture->grab().toImage()), 8);
+                for (const char* listName : {"List1", "List2"}) {
+                    auto* list = win.findChild<QListWidget*>(listName);
+                    const QFontMetrics fm(list->font());
+                    for (int i = 0; i < list->count(); ++i) {
+                        EXPECT_LE(fm.horizontalAdvance(list->item(i)->text()), list->viewport()->width())
+                            << listName << " line " << i;
+                        const QRect line = list->visualItemRect(list->item(i));
+                        EXPECT_TRUE(list->viewport()->rect().contains(line)) << listName << " line " << i;
+                    }
+                }
+                // Accept, the options and the lists can be scrolled into view.
+                for (const char* controlName :
+                     {"cmdAccept", "cmdSave", "optBirth", "optKPhorary", "optRamana", "List2"}) {
+                    auto* control = win.findChild<QWidget*>(controlName);
+                    const QPoint centre = control->mapTo(scroll->widget(), control->rect().center());
+                    scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1,
+                                          control->height() / 2 + 1);
+                    const QRect seen(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+                    EXPECT_TRUE(scroll->viewport()->rect().contains(seen)) << controlName;
+                }
+                scroll->ensureWidgetVisible(win.findChild<QWidget*>("cmbFname"));
+                // On a desktop screen every command is on the menu bar itself, none
+                // behind its overflow button.
+                QMenuBar* bar = win.menuBar();
+                for (QAction* action : bar->actions()) {
+                    const QRect r = bar->actionGeometry(action);
+                    if (size.width() < 1120) break;
+                    EXPECT_TRUE(!r.isEmpty() && r.right() < bar->width())
+                        << action->objectName().toStdString();
+                }
+                if (!shots.isEmpty()) {
+                    QDir().mkpath(shots);
+                    win.grab().save(QDir(shots).filePath(QStringLiteral("main_%1_%2_%3.png")
+                                                             .arg(language, QString(command).mid(3).toLower())
+                                                             .arg(size.width())));
+                }
             }
         }
-    }
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 

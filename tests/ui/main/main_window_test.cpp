@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,8 +18,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -169,6 +174,10 @@ TEST_F(MainWindowTest, FreshStartShowsFirstEntriesAndNoChart) {
         EXPECT_TRUE(Cmd(on)->isEnabled()) << on;
     EXPECT_TRUE(win->northPicture()->isVisible());
     EXPECT_FALSE(win->southPicture()->isVisible());
+    // Ruling follows the KP option only once there is a chart.
+    Child<QRadioButton>("optVedic")->click();
+    Child<QRadioButton>("optKP")->click();
+    EXPECT_FALSE(Cmd("mnuRuling")->isEnabled());
     // Choosing Horary with nothing stored leaves the list empty.
     Child<QRadioButton>("optHorary")->click();
     EXPECT_EQ(Child<QComboBox>("cmbFname")->count(), 0);
@@ -198,6 +207,9 @@ TEST_F(MainWindowTest, AcceptShowsWhatThePipelineComputed) {
     for (const auto& line : expected.running) running << QString::fromStdString(line);
     EXPECT_EQ(Items("List1"), running);
     EXPECT_EQ(Items("List2").size(), static_cast<int>(expected.subPeriods.size()));
+    // The walk ended: both lists stand on their first line.
+    EXPECT_EQ(Child<QListWidget>("List1")->currentRow(), 0);
+    EXPECT_EQ(Child<QListWidget>("List2")->currentRow(), 0);
 
     // North: house i holds the sign number of the house and each of the
     // twelve planets appears exactly once over the houses.
@@ -295,11 +307,12 @@ TEST_F(MainWindowTest, KpNumberPrompt) {
     EXPECT_TRUE(Child<QRadioButton>("optKP")->isChecked());
     TypeRequest("Will I move?");
 
-    // A blank answer abandons: Save shown, Chart and Language on, Notes off, no chart.
+    // A blank answer abandons: Save shown, Language on, Notes off, no chart
+    // and so no Chart command.
     dialogs.QueueText("");
     EXPECT_FALSE(win->Accept());
     EXPECT_TRUE(Child<QPushButton>("cmdSave")->isVisible());
-    EXPECT_TRUE(Cmd("mnuChart")->isEnabled());
+    EXPECT_FALSE(Cmd("mnuChart")->isEnabled());
     EXPECT_TRUE(Cmd("mnuLanguage")->isEnabled());
     EXPECT_FALSE(Cmd("mnuNotes")->isEnabled());
     EXPECT_FALSE(state->requestAccepted);
@@ -519,6 +532,10 @@ TEST_F(MainWindowTest, CommandsOpenRegisteredWindows) {
     EXPECT_TRUE(opened.isEmpty());
     TypeRequest("Ravi");
     ClickAccept();
+    // With a chart shown, the lists and the picture open their windows
+    // whatever the states of the Dasha and Chart commands.
+    Cmd("mnuDasha")->setEnabled(false);
+    Cmd("mnuChart")->setEnabled(false);
     auto* list1 = Child<QListWidget>("List1");
     ASSERT_GT(list1->count(), 0);
     emit list1->itemDoubleClicked(list1->item(0));
@@ -526,6 +543,7 @@ TEST_F(MainWindowTest, CommandsOpenRegisteredWindows) {
     EXPECT_NE(state->OpenedWindow("frmDasha"), nullptr);
     emit win->northPicture()->clicked();
     EXPECT_EQ(opened.last(), "frmChart");
+    Cmd("mnuDasha")->setEnabled(true);
     // An open window is raised, not built again.
     Cmd("mnuDasha")->trigger();
     EXPECT_EQ(opened.count("frmDasha"), 1);
@@ -552,36 +570,206 @@ TEST_F(MainWindowTest, CommandsOpenRegisteredWindows) {
     EXPECT_FALSE(win->isVisible());
 }
 
-TEST_F(MainWindowTest, OddInputNeverCrashesOrCorruptsTheStore) {
-    Open();
+// Input no chart can be cast from: Accept and Save both refuse it with a
+// message naming the field, nothing is computed or written, and the picture
+// and dasha lists of the previous chart are gone from beside the new details.
+TEST_F(MainWindowTest, RefusedInputsChangeNothing) {
     struct Case {
-        const char* combo;
-        const char* text;
+        const char* what;
+        std::function<void()> type;
+        QString message;
     };
-    // Each typed over a good request, then Accept and Save.
-    const Case cases[] = {{"cmbYear", "99999999"}, {"cmbDay", "abc"},
-                          {"cmbMon", "13"},        {"cmbHour", "-4"},
-                          {"cmbMin", "1e308"},     {"cmbLatDeg", "1000"},
-                          {"cmbEW", "Q"},          {"cmbFname", "O'Brien \"x\"; drop table usersdata;--"}};
+    auto typeIn = [this](const char* combo, const QString& text) {
+        return [this, combo, text] {
+            auto* box = Child<QComboBox>(combo);
+            box->lineEdit()->selectAll();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);  // as the user empties it
+            QTest::keyClicks(box->lineEdit(), text);
+        };
+    };
+    auto date = [this](const char* day, const char* month, const char* year) {
+        return [=, this] {
+            Pick("cmbDay", day);
+            Pick("cmbMon", month);
+            Pick("cmbYear", year);
+        };
+    };
+    auto zone = [this](const char* hours, const char* minutes) {
+        return [=, this] {
+            Child<QLineEdit>("Text2")->setText(hours);
+            Child<QLineEdit>("Text3")->setText(minutes);
+        };
+    };
+    const QString notNumbers = "Date: the day, month and year must be whole numbers.";
+    const QString hour = "Hour: the hour must be a whole number from 1 to 12, with AM or PM.";
+    const QString minutes = "Minutes: the minutes must be a whole number from 0 to 59.";
+    const QString badZone =
+        "Time Zone: \"%1\" is not a time zone. Type the sign and hours (+ or -, 0 to 14) and the minutes (0 "
+        "to 59), such as +5 and 30.";
+    const Case cases[] = {
+        {"31/2 in a leap year", date("31", "2", "2000"),
+         "Date: 31/2/2000 does not exist: February 2000 has 29 days."},
+        {"29/2 in a common year", date("29", "2", "1900"),
+         "Date: 29/2/1900 does not exist: February 1900 has 28 days."},
+        {"31/6", date("31", "6", "1985"), "Date: 31/6/1985 does not exist: June 1985 has 30 days."},
+        {"day not a number", typeIn("cmbDay", "abc"), notNumbers},
+        {"month 13", typeIn("cmbMon", "13"), "Date: the month must be a whole number from 1 to 12."},
+        {"year 99999999", typeIn("cmbYear", "99999999"),
+         "Date: the year must be a whole number from 1 to 9999."},
+        {"hour 13", typeIn("cmbHour", "13"), hour},
+        {"hour 0", typeIn("cmbHour", "0"), hour},
+        {"hour -4", typeIn("cmbHour", "-4"), hour},
+        {"minute 60", typeIn("cmbMin", "60"), minutes},
+        {"minute 1e308", typeIn("cmbMin", "1e308"), minutes},
+        {"no zone", zone("", ""),
+         "Time Zone: type the time zone of the place, sign and hours and then minutes (such as +5 and 30)."},
+        {"zone not a number", zone("+x", ""), badZone.arg("+x:00")},
+        {"zone beyond 14 hours", zone("+15", "0"), badZone.arg("+15:00")},
+        {"zone minutes 75", zone("+5", "75"), badZone.arg("+5:75")},
+        {"place not in the list", typeIn("cmbPlace", "Mytown"),
+         "Place: \"Mytown\" is not in the list of places. Choose a place from the list, or type its "
+         "longitude, "
+         "latitude and time zone."},
+        {"no place", typeIn("cmbPlace", ""),
+         "Place: choose a place from the list, or type the name of the place with its longitude, latitude "
+         "and "
+         "time zone."},
+        {"latitude 1000", typeIn("cmbLatDeg", "1000"),
+         "Latitude degrees must be a whole number from 0 to 89."},
+        {"longitude Q", typeIn("cmbEW", "Q"), "Type E or W (East or West) for the longitude."},
+    };
+    auto tables = [this] {
+        QStringList rows;
+        for (const char* table : {"house", "planet", "psignify", "usersdata"}) {
+            QSqlQuery q(state->db->connection());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
+            while (q.next()) {
+                QStringList row{table};
+                for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
+                rows << row.join('|');
+            }
+        }
+        return rows;
+    };
+    Open();
+    TypeRequest("Asha");
+    ClickAccept();
+    win->Save();
+    ASSERT_EQ(dialogs.Messages(), QStringList{"New Chart Details Stored"});
+    const QStringList before = tables();
+    const CurrentChart chart = state->chart;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.combo);
+        SCOPED_TRACE(c.what);
         TypeRequest("Odd");
-        auto* combo = Child<QComboBox>(c.combo);
-        combo->lineEdit()->clear();
-        QTest::keyClicks(combo->lineEdit(), c.text);
-        Child<QLineEdit>("Text2")->setText("+x");
-        win->Accept();  // computes or refuses with a message, never hangs
+        ClickAccept();  // the picture of this request, as the refusal must not leave it
+        ASSERT_FALSE(Items("List1").isEmpty());
+        c.type();
         dialogs.ClearCalls();
-        win->Save();
-        ASSERT_EQ(dialogs.Messages().size(), 1);
-        EXPECT_TRUE(dialogs.Messages()[0] == "New Chart Details Stored" ||
-                    dialogs.Messages()[0] == "Your Details are already Recorded  ")
-            << dialogs.Messages()[0].toStdString();
+        ClickAccept();
+        Child<QPushButton>("cmdSave")->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList(2, c.message));
+        EXPECT_TRUE(dialogs.CallsOf(DialogCall::Kind::Prompt).empty());
+        EXPECT_EQ(state->CurrentRequest().name, "Odd");
+        EXPECT_TRUE(Items("List1").isEmpty());
+        EXPECT_TRUE(Items("List2").isEmpty());
+        EXPECT_TRUE(AllCellsEmpty(win->northPicture()->model()));
+        for (const char* off : {"mnuChart", "mnuRuling", "mnuDasha", "mnuSignificators", "mnuAspects"})
+            EXPECT_FALSE(Cmd(off)->isEnabled()) << off;
+        EXPECT_EQ(ListRequests(*state->db, ChartType::Birth), QStringList{"Asha"});
     }
-    // The quoted name was stored as typed and the table is whole.
+    // The chart tables hold the last accepted chart ("Odd"), not a refused one;
+    // undo that to compare with the start.
+    Pick("cmbFname", "Asha");
+    ClickAccept();
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(state->chart.lon, chart.lon);
+
+    // A name with quotes is text like any other and is stored as typed.
+    TypeRequest("O'Brien \"x\"; drop table usersdata;--");
+    dialogs.ClearCalls();
+    ClickAccept();
+    win->Save();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"New Chart Details Stored"});
     EXPECT_TRUE(
         ListRequests(*state->db, ChartType::Birth).contains("O'Brien \"x\"; drop table usersdata;--"));
-    EXPECT_TRUE(state->db->TableName("usersdata").has_value());
+}
+
+// Typing the name of a place that is not in the list clears the previous
+// place's data; the user's own coordinates and zone are then used. A name of
+// the list typed without choosing it is that place.
+TEST_F(MainWindowTest, TypedPlaceNeverUsesAnotherPlacesData) {
+    Open();
+    TypeRequest("Ravi");
+    ASSERT_EQ(Child<QLineEdit>("Text2")->text(), "+5");
+    auto* place = Child<QComboBox>("cmbPlace");
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "Mytown");
+    for (const char* box : {"cmbLongDeg", "cmbLongMin", "cmbEW", "cmbLatDeg", "cmbLatMin", "cmbNS"})
+        EXPECT_EQ(Child<QComboBox>(box)->currentText(), "") << box;
+    for (const char* box : {"txtState", "txtCont", "Text2", "Text3"})
+        EXPECT_EQ(Child<QLineEdit>(box)->text(), "") << box;
+    EXPECT_TRUE(win->placeMissing());
+
+    // Its own data typed by hand: accepted with them.
+    for (auto [box, text] : {std::pair{"cmbLongDeg", "10"},
+                             {"cmbLongMin", "15"},
+                             {"cmbEW", "E"},
+                             {"cmbLatDeg", "50"},
+                             {"cmbLatMin", "5"},
+                             {"cmbNS", "N"}})
+        Child<QComboBox>(box)->setEditText(text);
+    Child<QLineEdit>("Text2")->setText("+1");
+    Child<QLineEdit>("Text3")->setText("0");
+    ClickAccept();
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    EXPECT_NEAR(state->chart.latitude, 50.0 + 5.0 / 60.0, 1e-9);
+    EXPECT_FLOAT_EQ(state->chart.zone, 1.0f);
+    // Editing the name of a place typed by hand keeps the user's own data.
+    QTest::keyClicks(place->lineEdit(), "2");
+    EXPECT_EQ(Child<QComboBox>("cmbLatDeg")->currentText(), "50");
+
+    // A name of the list, typed in other letter case and not chosen, is that place.
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "Mytown");  // the hand-typed data go with the name
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "chennai");
+    for (const char* box : {"cmbLongDeg", "cmbLatDeg"}) Child<QComboBox>(box)->setEditText(QString());
+    Child<QLineEdit>("Text2")->clear();
+    Child<QLineEdit>("Text3")->clear();
+    ClickAccept();
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    EXPECT_EQ(place->currentText(), "Chennai");
+    EXPECT_EQ(Child<QLineEdit>("Text2")->text(), "+5");
+    EXPECT_FLOAT_EQ(state->chart.zone, 5.5f);
+}
+
+// The place box offers the place of that very name first, then the names
+// that begin with the text, then the others that contain it.
+TEST_F(MainWindowTest, PlaceOffersBestMatchesFirst) {
+    Open();
+    auto* place = Child<QComboBox>("cmbPlace");
+    for (auto [typed, first] :
+         {std::pair{"London", QStringList{"London", "London (Ontario, Canada)", "Londonderry County Borough",
+                                          "East London", "New London"}},
+          {"new york", QStringList{"New York City", "Amsterdam (New York, United States)"}}}) {
+        SCOPED_TRACE(typed);
+        place->lineEdit()->clear();
+        QTest::keyClicks(place->lineEdit(), typed);
+        const QAbstractItemModel* offers = place->completer()->completionModel();
+        QStringList shown;
+        for (int i = 0; i < std::min<int>(offers->rowCount(), static_cast<int>(first.size())); ++i)
+            shown << offers->index(i, 0).data().toString();
+        EXPECT_EQ(shown, first);
+    }
+    QSqlQuery containing(state->db->connection());
+    ASSERT_TRUE(containing.exec("SELECT count(*) FROM place WHERE place LIKE '%new york%'") &&
+                containing.next());
+    EXPECT_EQ(place->completer()->completionModel()->rowCount(), containing.value(0).toInt());
+    // Choosing an offer picks that place of the list.
+    place->completer()->popup()->hide();
+    emit place->completer()->activated(place->completer()->completionModel()->index(0, 0));
+    EXPECT_EQ(place->currentText(), "New York City");
+    EXPECT_EQ(Child<QLineEdit>("txtCont")->text(), "United States");
 }
 
 TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
@@ -613,6 +801,36 @@ TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
     EXPECT_TRUE(dialogs.Messages().size() == 1u) << dialogs.Messages().join("|").toStdString();  // the Save
 }
 
+// "Now" puts the session's present moment into the date and time boxes on
+// the 12-hour clock, and the place's zone at that moment into the zone boxes.
+TEST_F(MainWindowTest, NowFillsThePresentMoment) {
+    Open();
+    TypeRequest("Will it rain?");
+    Pick("cmbPlace", "London");
+    struct Row {
+        QDateTime now;
+        const char *day, *month, *year, *hour, *minute;
+        bool pm, daylight;
+    };
+    for (const Row& row :
+         {Row{QDateTime(QDate(2024, 1, 5), QTime(0, 7)), "5", "1", "2024", "12", "7", false, false},
+          Row{QDateTime(QDate(2025, 7, 31), QTime(12, 0)), "31", "7", "2025", "12", "0", true, true},
+          Row{QDateTime(QDate(2026, 3, 1), QTime(23, 59)), "1", "3", "2026", "11", "59", true, false}}) {
+        SCOPED_TRACE(row.now.toString(Qt::ISODate).toStdString());
+        state->now = [row] { return row.now; };
+        Child<QPushButton>("cmdNow")->click();
+        EXPECT_EQ(Child<QComboBox>("cmbDay")->currentText(), row.day);
+        EXPECT_EQ(Child<QComboBox>("cmbMon")->currentText(), row.month);
+        EXPECT_EQ(Child<QComboBox>("cmbYear")->currentText(), row.year);
+        EXPECT_EQ(Child<QComboBox>("cmbHour")->currentText(), row.hour);
+        EXPECT_EQ(Child<QComboBox>("cmbMin")->currentText(), row.minute);
+        EXPECT_EQ(Child<QRadioButton>("optPM")->isChecked(), row.pm);
+        EXPECT_EQ(Child<QRadioButton>("optAM")->isChecked(), !row.pm);
+        EXPECT_EQ(Child<QCheckBox>("chkDaylight")->isChecked(), row.daylight);
+    }
+    EXPECT_EQ(Child<QPushButton>("cmdNow")->text(), "Now");
+}
+
 TEST_F(MainWindowTest, PrintAndAbout) {
     Open();
     // Cancelled printer dialog prints nothing.
@@ -639,8 +857,9 @@ TEST_F(MainWindowTest, PrintAndAbout) {
 }
 
 // Accept and Save while another program holds the database file: the
-// message says what was not done and why; the chart, its request and the
-// dasha lists shown stay those of the previous Accept.
+// message says what was not done and why; the chart in memory and its
+// request stay those of the previous Accept, while the main window, which
+// shows the new details, shows no picture or dasha of the previous chart.
 TEST_F(MainWindowTest, AcceptAndSaveWhileAnotherProgramHoldsTheDatabase) {
     Open();
     TypeRequest("Asha");
@@ -659,7 +878,9 @@ TEST_F(MainWindowTest, AcceptAndSaveWhileAnotherProgramHoldsTheDatabase) {
               QStringList{"The new chart was not made: " + reason + " The previous chart is kept."});
     EXPECT_EQ(state->chart.lon, chart.lon);
     EXPECT_EQ(state->CurrentRequest().name, "Asha");
-    EXPECT_EQ(Items("List1"), running);
+    EXPECT_TRUE(Items("List1").isEmpty());
+    EXPECT_TRUE(AllCellsEmpty(win->northPicture()->model()));
+    EXPECT_FALSE(Cmd("mnuChart")->isEnabled());
 
     dialogs.ClearCalls();
     Child<QPushButton>("cmdSave")->click();
@@ -672,6 +893,8 @@ TEST_F(MainWindowTest, AcceptAndSaveWhileAnotherProgramHoldsTheDatabase) {
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
     EXPECT_EQ(state->chart.year, 1990);
     EXPECT_EQ(state->CurrentRequest().name, "Meena");
+    EXPECT_NE(Items("List1"), running);
+    EXPECT_FALSE(Items("List1").isEmpty());
 }
 
 }  // namespace

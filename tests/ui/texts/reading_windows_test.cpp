@@ -148,7 +148,8 @@ TEST(ReadingWindowMenus, MoveBetweenTheReadings) {
               "   " + Reading("Ascendent.txt", Letter(f.state.chart.cusp[1])));
     QStringList menus;
     for (QAction* a : venus->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Venus", "&Jupiter", "&Saturn", "&Ascendent", "S&un && Moon", "&Print", "Print to PDF…"}));
+    EXPECT_EQ(menus, (QStringList{"&Venus", "&Jupiter", "&Saturn", "&Ascendent", "S&un && Moon", "&Print",
+                                  "Print to PDF…"}));
 
     // "S&un && Moon" closes it and opens frmSunSign.
     Command(venus, "mnuSunMoon")->trigger();

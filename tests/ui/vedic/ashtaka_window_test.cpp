@@ -221,7 +221,8 @@ TEST(AshtakaWindowStyle, FollowsAndWritesTheSharedChartStyle) {
     QStringList bar;
     for (const QAction* action : w->menuBar()->actions()) bar << action->objectName();
     EXPECT_EQ(bar, (QStringList{"mnuRasi", "mnuDrekkana", "mnuSaptamsa", "mnuNavamsa", "mnuDasamsa",
-                                "mnuDwadasamsa", "mnuShodasamsa", "mnuStyle", "mnuPrint", "mnuPrintPdf", "mnuBack"}));
+                                "mnuDwadasamsa", "mnuShodasamsa", "mnuStyle", "mnuPrint", "mnuPrintPdf",
+                                "mnuBack"}));
     QAction* styleMenu = Command(w, "mnuStyle");
     ASSERT_NE(styleMenu, nullptr);
     EXPECT_EQ(styleMenu->text(), "S&tyle");
@@ -297,6 +298,7 @@ TEST(AshtakaWindowFromMainWindow, AshtakavargaCommandOfAVedicChartOpensIt) {
     FrmDataSheet main(f.state);
     main.show();
     QTest::keyClicks(main.findChild<QComboBox*>("cmbFname")->lineEdit(), "Gita");
+    ASSERT_TRUE(main.LoadPlaceNamed("Chennai"));
     for (const char* method : {"optVedic", "optRamana"}) {
         SCOPED_TRACE(method);
         main.findChild<QRadioButton*>(method)->click();
