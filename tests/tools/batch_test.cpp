@@ -413,6 +413,12 @@ long ResidentKb() {
 }
 
 TEST(OrvikChartBatch, MemoryStaysFlatHoweverManyLinesComeIn) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed blocks back in quarantine, so the resident
+    // size grows with the lines whatever the batch keeps; its leak check
+    // covers this build instead.
+    GTEST_SKIP() << "resident size is not measurable under AddressSanitizer";
+#endif
     QTemporaryDir dir;
     const auto runLines = [&dir](int count) {
         const QString path = dir.filePath(QStringLiteral("in.jsonl"));
