@@ -444,7 +444,9 @@ NameTables& Batch::NamesOf(const std::string& language) {
 
 std::string Batch::Line(std::string_view text, long number, bool& failed) {
     const OneLineLayout oneLine;
-    Object top;
+    // The output object is kept from line to line for the room it has taken.
+    Object& top = top_;
+    top.Clear();
     std::optional<std::string_view> id;
     std::string message;
     try {
