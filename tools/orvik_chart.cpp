@@ -567,6 +567,29 @@ float ZoneOfOffset(const QString& offset) {
 
 // ---- the run ------------------------------------------------------------------
 
+// Whether `text` is N parts of one to five digits between the separators,
+// each within [lo, hi], as WholeNumber reads them; the numbers in `n`.
+template <std::size_t N>
+bool PlainNumbers(std::string_view text, std::string_view separators, const std::array<int, N>& lo,
+                  const std::array<int, N>& hi, std::array<int, N>& n) {
+    std::size_t part = 0, digits = 0;
+    int value = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
+            if (part >= N || digits < 1 || digits > 5 || value < lo[part] || value > hi[part]) return false;
+            n[part++] = value;
+            digits = 0;
+            value = 0;
+        } else if (text[i] >= '0' && text[i] <= '9') {
+            if (++digits > 5) return false;
+            value = value * 10 + (text[i] - '0');
+        } else {
+            return false;
+        }
+    }
+    return part == N;
+}
+
 Run BuildRun(const Options& o) {
     Run run;
     ChartRequest& r = run.request;
@@ -576,16 +599,29 @@ Run BuildRun(const Options& o) {
     r.name = o.Get("name");
     if (o.Has("last-name")) r.lastName = o.Get("last-name");
 
-    const QStringList date = SplitDate(QString::fromStdString(o.Get("date")));
-    if (date.size() != 3) throw BadOption{"--date must read D/M/YYYY, not \"" + o.Get("date") + "\""};
-    r.day = std::to_string(WholeNumber(date[0], 1, 31, "the day"));
-    r.month = std::to_string(WholeNumber(date[1], 1, 12, "the month"));
-    r.year = std::to_string(WholeNumber(date[2], 1, 9999, "the year"));
+    // A date and time of plain digits within range are read directly; any
+    // other text takes the full reading with its messages.
+    if (std::array<int, 3> dmy{}; PlainNumbers(o.Get("date"), "/.-", {1, 1, 1}, {31, 12, 9999}, dmy)) {
+        r.day = std::to_string(dmy[0]);
+        r.month = std::to_string(dmy[1]);
+        r.year = std::to_string(dmy[2]);
+    } else {
+        const QStringList date = SplitDate(QString::fromStdString(o.Get("date")));
+        if (date.size() != 3) throw BadOption{"--date must read D/M/YYYY, not \"" + o.Get("date") + "\""};
+        r.day = std::to_string(WholeNumber(date[0], 1, 31, "the day"));
+        r.month = std::to_string(WholeNumber(date[1], 1, 12, "the month"));
+        r.year = std::to_string(WholeNumber(date[2], 1, 9999, "the year"));
+    }
 
-    const QStringList time = QString::fromStdString(o.Get("time")).split(QLatin1Char(':'));
-    if (time.size() != 2) throw BadOption{"--time must read H:MM, not \"" + o.Get("time") + "\""};
-    r.hour = std::to_string(WholeNumber(time[0], 1, 12, "the hour"));
-    r.minute = std::to_string(WholeNumber(time[1], 0, 59, "the minute"));
+    if (std::array<int, 2> hm{}; PlainNumbers(o.Get("time"), ":", {1, 0}, {12, 59}, hm)) {
+        r.hour = std::to_string(hm[0]);
+        r.minute = std::to_string(hm[1]);
+    } else {
+        const QStringList time = QString::fromStdString(o.Get("time")).split(QLatin1Char(':'));
+        if (time.size() != 2) throw BadOption{"--time must read H:MM, not \"" + o.Get("time") + "\""};
+        r.hour = std::to_string(WholeNumber(time[0], 1, 12, "the hour"));
+        r.minute = std::to_string(WholeNumber(time[1], 0, 59, "the minute"));
+    }
 
     const std::string ampm = o.Has("ampm") ? Upper(o.Get("ampm")) : "AM";
     if (ampm != "AM" && ampm != "PM") throw BadOption{"--ampm must be AM or PM"};
