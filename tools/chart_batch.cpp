@@ -80,6 +80,7 @@ public:
     // The members of the line's object, in order; throws BadOption.
     std::vector<KeyValue> Members() {
         std::vector<KeyValue> members;
+        members.reserve(16);
         Blank();
         if (!Take('{')) throw BadOption{"the line is not a JSON object"};
         Blank();

@@ -210,8 +210,47 @@ using NameQuote = std::function<std::string(const std::string&)>;
 
 // ---- options and the run ---------------------------------------------------------
 
+// The values of a request's options by name: a dozen at most, so they are
+// kept side by side and looked up by a walk, without a node per value.
+class OptionValues {
+public:
+    using Entry = std::pair<std::string, std::string>;
+    using const_iterator = std::vector<Entry>::const_iterator;
+    using iterator = std::vector<Entry>::iterator;
+
+    OptionValues() { entries_.reserve(20); }
+    iterator find(std::string_view key) {
+        auto it = entries_.begin();
+        while (it != entries_.end() && it->first != key) ++it;
+        return it;
+    }
+    const_iterator find(std::string_view key) const {
+        auto it = entries_.begin();
+        while (it != entries_.end() && it->first != key) ++it;
+        return it;
+    }
+    iterator end() { return entries_.end(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
+    std::string& operator[](std::string_view key) {
+        const auto it = find(key);
+        if (it != end()) return it->second;
+        return entries_.emplace_back(std::string(key), std::string()).second;
+    }
+    // Adds the value unless the key has one already.
+    std::pair<iterator, bool> emplace(std::string key, std::string value) {
+        const auto it = find(key);
+        if (it != end()) return {it, false};
+        entries_.emplace_back(std::move(key), std::move(value));
+        return {entries_.end() - 1, true};
+    }
+
+private:
+    std::vector<Entry> entries_;
+};
+
 struct Options {
-    std::map<std::string, std::string, std::less<>> values;
+    OptionValues values;
     bool daylight = false, eminent = false, unicode = false, help = false;
     bool noDaylight = false;
     bool Has(std::string_view key) const { return values.find(key) != values.end(); }

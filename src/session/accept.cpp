@@ -94,12 +94,24 @@ FieldProblem CheckDate(const ChartRequest& r) {
 // The zone as the window writes it: sign (or none, east) and hours up to 14,
 // ":" and two digits of minutes, and for an old local mean time ":" and two
 // digits of seconds.
-bool ZoneWellFormed(const std::string& offset) {
+bool ReadZoneWellFormed(const std::string& offset) {
     static const QRegularExpression form(QStringLiteral("^[+-]?(\\d{1,2}):([0-5]\\d)(:[0-5]\\d)?$"));
     const QRegularExpressionMatch m = form.match(QString::fromStdString(offset).trimmed());
     if (!m.hasMatch()) return false;
     const int minutes = m.captured(1).toInt() * 60 + m.captured(2).toInt();
     return minutes <= 14 * 60;
+}
+
+// Charts made one after another mostly share their zone: the last offset
+// checked is remembered with its answer.
+bool ZoneWellFormed(const std::string& offset) {
+    thread_local std::optional<std::string> lastOffset;
+    thread_local bool lastAnswer = false;
+    if (!lastOffset || *lastOffset != offset) {
+        lastAnswer = ReadZoneWellFormed(offset);
+        lastOffset = offset;
+    }
+    return lastAnswer;
 }
 
 }  // namespace
