@@ -211,6 +211,10 @@ void AppendShortest(std::string& out, T x) {
         out += "null";
         return;
     }
+    if (x == 0) {  // the empty slots of a chart
+        out += std::signbit(x) ? "-0" : "0";
+        return;
+    }
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, x);
     out.append(buf, static_cast<std::size_t>(r.ptr - buf));
