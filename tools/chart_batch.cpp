@@ -80,6 +80,7 @@ public:
     // The members of the line's object, in order; throws BadOption.
     std::vector<KeyValue> Members() {
         std::vector<KeyValue> members;
+        members.reserve(16);
         Blank();
         if (!Take('{')) throw BadOption{"the line is not a JSON object"};
         Blank();
@@ -444,7 +445,9 @@ NameTables& Batch::NamesOf(const std::string& language) {
 
 std::string Batch::Line(std::string_view text, long number, bool& failed) {
     const OneLineLayout oneLine;
-    Object top;
+    // The output object is kept from line to line for the room it has taken.
+    Object& top = top_;
+    top.Clear();
     std::optional<std::string_view> id;
     std::string message;
     try {

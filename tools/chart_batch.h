@@ -55,6 +55,7 @@ private:
     std::unique_ptr<Database> db_;
     std::optional<std::string> dbError_;  // the database could not be opened
     std::map<std::string, NameTables> names_;
+    Object top_{4096};
 };
 
 struct BatchCounts {

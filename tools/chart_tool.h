@@ -52,10 +52,10 @@ void AppendQuoted(std::string& out, const std::string& s);
 void AppendEscaped(std::string& out, std::string_view s);
 
 // A one-line array of numbers (or flags) from first to last, as Array writes
-// it; whole numbers of any width are written as int.
+// it, onto the end of `out`; whole numbers of any width are written as int.
 template <typename It>
-std::string ArrayOf(It first, It last) {
-    std::string out = "[";
+void AppendArray(std::string& out, It first, It last) {
+    out += '[';
     for (It it = first; it != last; ++it) {
         if (it != first) out += ", ";
         using T = std::decay_t<decltype(*it)>;
@@ -66,6 +66,13 @@ std::string ArrayOf(It first, It last) {
         }
     }
     out += ']';
+}
+
+// The same array as a text of its own.
+template <typename It>
+std::string ArrayOf(It first, It last) {
+    std::string out;
+    AppendArray(out, first, last);
     return out;
 }
 
@@ -109,6 +116,16 @@ public:
     // The object as JSON, its members one per line indented by `indent` + 2
     // spaces (or on one line under OneLineLayout).
     std::string Text(int indent) const;
+    // Starts a member and gives the text to write its value onto.
+    std::string& Value(std::string_view key) {
+        Key(key);
+        return body_;
+    }
+    // No members, the room already taken kept for the next ones.
+    void Clear() {
+        body_.clear();
+        starts_.clear();
+    }
 
 private:
     std::string OneLine() const;
@@ -123,6 +140,67 @@ private:
     std::vector<std::size_t> starts_;
 };
 
+// Writes an object member by member straight onto the end of a text, laid
+// out as Object::Text lays it out: its members one per line indented by
+// `indent` + 2 spaces, or on one line under OneLineLayout. For objects made
+// on every line of a batch, where building an Object and copying it out
+// would cost more than the members themselves.
+class ObjectWriter {
+public:
+    ObjectWriter(std::string& out, int indent)
+        : out_(out), pad_(static_cast<std::size_t>(indent) + 2), oneLine_(OneLineLayout::active) {}
+    // Starts a member and gives the text to write its value onto.
+    std::string& Key(std::string_view key) {
+        if (members_ == 0) {
+            out_ += oneLine_ ? "{" : "{\n";
+        } else {
+            out_ += oneLine_ ? "," : ",\n";
+        }
+        if (!oneLine_) out_.append(pad_, ' ');
+        ++members_;
+        out_ += '"';
+        AppendEscaped(out_, key);
+        out_ += "\": ";
+        return out_;
+    }
+    ObjectWriter& Add(std::string_view key, std::string_view json) {
+        Key(key) += json;
+        return *this;
+    }
+    template <typename T>
+    ObjectWriter& AddNumber(std::string_view key, T x) {
+        if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
+            AppendNumber(Key(key), x);
+        } else {
+            AppendNumber(Key(key), static_cast<int>(x));
+        }
+        return *this;
+    }
+    template <typename It>
+    ObjectWriter& AddArray(std::string_view key, It first, It last) {
+        AppendArray(Key(key), first, last);
+        return *this;
+    }
+    // Closes the object.
+    void End() {
+        if (members_ == 0) {
+            out_ += "{}";
+            return;
+        }
+        if (!oneLine_) {
+            out_ += '\n';
+            out_.append(pad_ - 2, ' ');
+        }
+        out_ += '}';
+    }
+
+private:
+    std::string& out_;
+    std::size_t pad_;
+    bool oneLine_;
+    std::size_t members_ = 0;
+};
+
 // A one-line array of already written values.
 std::string Array(const std::vector<std::string>& items);
 
@@ -132,8 +210,47 @@ using NameQuote = std::function<std::string(const std::string&)>;
 
 // ---- options and the run ---------------------------------------------------------
 
+// The values of a request's options by name: a dozen at most, so they are
+// kept side by side and looked up by a walk, without a node per value.
+class OptionValues {
+public:
+    using Entry = std::pair<std::string, std::string>;
+    using const_iterator = std::vector<Entry>::const_iterator;
+    using iterator = std::vector<Entry>::iterator;
+
+    OptionValues() { entries_.reserve(20); }
+    iterator find(std::string_view key) {
+        auto it = entries_.begin();
+        while (it != entries_.end() && it->first != key) ++it;
+        return it;
+    }
+    const_iterator find(std::string_view key) const {
+        auto it = entries_.begin();
+        while (it != entries_.end() && it->first != key) ++it;
+        return it;
+    }
+    iterator end() { return entries_.end(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
+    std::string& operator[](std::string_view key) {
+        const auto it = find(key);
+        if (it != end()) return it->second;
+        return entries_.emplace_back(std::string(key), std::string()).second;
+    }
+    // Adds the value unless the key has one already.
+    std::pair<iterator, bool> emplace(std::string key, std::string value) {
+        const auto it = find(key);
+        if (it != end()) return {it, false};
+        entries_.emplace_back(std::move(key), std::move(value));
+        return {entries_.end() - 1, true};
+    }
+
+private:
+    std::vector<Entry> entries_;
+};
+
 struct Options {
-    std::map<std::string, std::string, std::less<>> values;
+    OptionValues values;
     bool daylight = false, eminent = false, unicode = false, help = false;
     bool noDaylight = false;
     bool Has(std::string_view key) const { return values.find(key) != values.end(); }
@@ -240,6 +357,9 @@ struct ZoneChoice;
 std::string RequestJson(const Run& run, const ZoneChoice& zone);
 // Member chart: the computed chart.
 std::string ChartJson(const CurrentChart& chart, const NameTables& names, const NameQuote& name);
+// The same onto the end of `out`.
+void AppendChartJson(std::string& out, const CurrentChart& chart, const NameTables& names,
+                     const NameQuote& name);
 
 // The whole program: the single run and its modes.
 int Main(const QStringList& arguments);

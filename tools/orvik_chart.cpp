@@ -211,6 +211,10 @@ void AppendShortest(std::string& out, T x) {
         out += "null";
         return;
     }
+    if (x == 0) {  // the empty slots of a chart
+        out += std::signbit(x) ? "-0" : "0";
+        return;
+    }
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, x);
     out.append(buf, static_cast<std::size_t>(r.ptr - buf));
@@ -469,8 +473,8 @@ int WholeNumber(const QString& text, int lo, int hi, const std::string& what) {
 }
 
 // "D:MM" followed by one of the two hemisphere letters.
-void Coordinate(const std::string& text, const char* letters, int maxDeg, const std::string& what,
-                std::string& deg, std::string& min, std::string& hemisphere) {
+void ReadCoordinate(const std::string& text, const char* letters, int maxDeg, const std::string& what,
+                    std::string& deg, std::string& min, std::string& hemisphere) {
     // 1..3 digits, a colon, 1..2 digits and the letter.
     const QString t = QString::fromStdString(text).trimmed().toUpper();
     const qsizetype colon = t.indexOf(QLatin1Char(':'));
@@ -491,7 +495,53 @@ void Coordinate(const std::string& text, const char* letters, int maxDeg, const 
     hemisphere = std::string(1, letters[t.back() == QLatin1Char(letters[0]) ? 0 : 1]);
 }
 
-std::string Lower(const std::string& s) { return QString::fromStdString(s).toLower().toStdString(); }
+// Coordinate as read from a text. A batch gives the same place on line after
+// line, so the last text read for each kind of coordinate is remembered with
+// what it gave.
+void Coordinate(const std::string& text, const char* letters, int maxDeg, const std::string& what,
+                std::string& deg, std::string& min, std::string& hemisphere) {
+    struct Last {
+        std::string text, deg, min, hemisphere;
+        int maxDeg = -1;
+        bool known = false;
+    };
+    thread_local Last last[2];
+    Last& l = last[letters[0] == 'E' ? 0 : 1];
+    if (!l.known || l.maxDeg != maxDeg || l.text != text) {
+        l.known = false;
+        ReadCoordinate(text, letters, maxDeg, what, l.deg, l.min, l.hemisphere);
+        l.text = text;
+        l.maxDeg = maxDeg;
+        l.known = true;
+    }
+    deg = l.deg;
+    min = l.min;
+    hemisphere = l.hemisphere;
+}
+
+bool Ascii(const std::string& s) {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Case changes; text of plain ASCII (every option's own words) is changed
+// without a round trip through QString.
+std::string Lower(const std::string& s) {
+    if (!Ascii(s)) return QString::fromStdString(s).toLower().toStdString();
+    std::string out = s;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string Upper(const std::string& s) {
+    if (!Ascii(s)) return QString::fromStdString(s).toUpper().toStdString();
+    std::string out = s;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
 
 // A date's parts between the separators "/", "." and "-".
 QStringList SplitDate(const QString& text) {
@@ -521,6 +571,29 @@ float ZoneOfOffset(const QString& offset) {
 
 // ---- the run ------------------------------------------------------------------
 
+// Whether `text` is N parts of one to five digits between the separators,
+// each within [lo, hi], as WholeNumber reads them; the numbers in `n`.
+template <std::size_t N>
+bool PlainNumbers(std::string_view text, std::string_view separators, const std::array<int, N>& lo,
+                  const std::array<int, N>& hi, std::array<int, N>& n) {
+    std::size_t part = 0, digits = 0;
+    int value = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
+            if (part >= N || digits < 1 || digits > 5 || value < lo[part] || value > hi[part]) return false;
+            n[part++] = value;
+            digits = 0;
+            value = 0;
+        } else if (text[i] >= '0' && text[i] <= '9') {
+            if (++digits > 5) return false;
+            value = value * 10 + (text[i] - '0');
+        } else {
+            return false;
+        }
+    }
+    return part == N;
+}
+
 Run BuildRun(const Options& o) {
     Run run;
     ChartRequest& r = run.request;
@@ -530,19 +603,31 @@ Run BuildRun(const Options& o) {
     r.name = o.Get("name");
     if (o.Has("last-name")) r.lastName = o.Get("last-name");
 
-    const QStringList date = SplitDate(QString::fromStdString(o.Get("date")));
-    if (date.size() != 3) throw BadOption{"--date must read D/M/YYYY, not \"" + o.Get("date") + "\""};
-    r.day = std::to_string(WholeNumber(date[0], 1, 31, "the day"));
-    r.month = std::to_string(WholeNumber(date[1], 1, 12, "the month"));
-    r.year = std::to_string(WholeNumber(date[2], 1, 9999, "the year"));
+    // A date and time of plain digits within range are read directly; any
+    // other text takes the full reading with its messages.
+    if (std::array<int, 3> dmy{}; PlainNumbers(o.Get("date"), "/.-", {1, 1, 1}, {31, 12, 9999}, dmy)) {
+        r.day = std::to_string(dmy[0]);
+        r.month = std::to_string(dmy[1]);
+        r.year = std::to_string(dmy[2]);
+    } else {
+        const QStringList date = SplitDate(QString::fromStdString(o.Get("date")));
+        if (date.size() != 3) throw BadOption{"--date must read D/M/YYYY, not \"" + o.Get("date") + "\""};
+        r.day = std::to_string(WholeNumber(date[0], 1, 31, "the day"));
+        r.month = std::to_string(WholeNumber(date[1], 1, 12, "the month"));
+        r.year = std::to_string(WholeNumber(date[2], 1, 9999, "the year"));
+    }
 
-    const QStringList time = QString::fromStdString(o.Get("time")).split(QLatin1Char(':'));
-    if (time.size() != 2) throw BadOption{"--time must read H:MM, not \"" + o.Get("time") + "\""};
-    r.hour = std::to_string(WholeNumber(time[0], 1, 12, "the hour"));
-    r.minute = std::to_string(WholeNumber(time[1], 0, 59, "the minute"));
+    if (std::array<int, 2> hm{}; PlainNumbers(o.Get("time"), ":", {1, 0}, {12, 59}, hm)) {
+        r.hour = std::to_string(hm[0]);
+        r.minute = std::to_string(hm[1]);
+    } else {
+        const QStringList time = QString::fromStdString(o.Get("time")).split(QLatin1Char(':'));
+        if (time.size() != 2) throw BadOption{"--time must read H:MM, not \"" + o.Get("time") + "\""};
+        r.hour = std::to_string(WholeNumber(time[0], 1, 12, "the hour"));
+        r.minute = std::to_string(WholeNumber(time[1], 0, 59, "the minute"));
+    }
 
-    const std::string ampm =
-        o.Has("ampm") ? QString::fromStdString(o.Get("ampm")).toUpper().toStdString() : "AM";
+    const std::string ampm = o.Has("ampm") ? Upper(o.Get("ampm")) : "AM";
     if (ampm != "AM" && ampm != "PM") throw BadOption{"--ampm must be AM or PM"};
     r.am = ampm == "AM";
     r.pm = ampm == "PM";
@@ -556,16 +641,24 @@ Run BuildRun(const Options& o) {
     if (direct) {
         if (!o.Has("offset") || !o.Has("longitude") || !o.Has("latitude"))
             throw BadOption{"--offset, --longitude and --latitude go together"};
-        static const QRegularExpression offset(QStringLiteral("^[+-]([0-9]{1,2}):([0-5][0-9])$"));
-        const QString off = QString::fromStdString(o.Get("offset"));
-        const QRegularExpressionMatch parts = offset.match(off);
-        if (!parts.hasMatch())
-            throw BadOption{"--offset must read like +5:30 or -10:00, not \"" + o.Get("offset") + "\""};
-        // The zones of the world lie within 14 hours of Greenwich.
-        if (parts.captured(1).toInt() * 60 + parts.captured(2).toInt() > 14 * 60)
-            throw BadOption{"--offset must lie within -14:00 .. +14:00, not " + o.Get("offset")};
-        r.gmtOffset = off.toStdString();
-        r.zone = ZoneOfOffset(off);
+        // A batch gives the same offset on line after line: the last one
+        // found good is taken as it was read.
+        thread_local std::string lastOffset;
+        thread_local float lastZone = 0.0f;
+        if (lastOffset.empty() || o.Get("offset") != lastOffset) {
+            static const QRegularExpression offset(QStringLiteral("^[+-]([0-9]{1,2}):([0-5][0-9])$"));
+            const QString off = QString::fromStdString(o.Get("offset"));
+            const QRegularExpressionMatch parts = offset.match(off);
+            if (!parts.hasMatch())
+                throw BadOption{"--offset must read like +5:30 or -10:00, not \"" + o.Get("offset") + "\""};
+            // The zones of the world lie within 14 hours of Greenwich.
+            if (parts.captured(1).toInt() * 60 + parts.captured(2).toInt() > 14 * 60)
+                throw BadOption{"--offset must lie within -14:00 .. +14:00, not " + o.Get("offset")};
+            lastZone = ZoneOfOffset(off);
+            lastOffset = off.toStdString();
+        }
+        r.gmtOffset = lastOffset;
+        r.zone = lastZone;
         Coordinate(o.Get("longitude"), "EW", 179, "the longitude", r.longDeg, r.longMin, r.ew);
         Coordinate(o.Get("latitude"), "NS", 89, "the latitude", r.latDeg, r.latMin, r.ns);
         if (o.Has("place")) r.place = o.Get("place");
@@ -611,10 +704,17 @@ Run BuildRun(const Options& o) {
     }
 
     if (o.Has("today")) {
-        const QDate d = QDate::fromString(QString::fromStdString(o.Get("today")), Qt::ISODate);
-        if (!d.isValid())
-            throw BadOption{"--today must be a date YYYY-MM-DD, not \"" + o.Get("today") + "\""};
-        run.today = {d.day(), d.month(), d.year()};
+        // The same on every line of a batch: the last one read is kept.
+        thread_local std::string lastToday;
+        thread_local Date lastDate;
+        if (lastToday.empty() || o.Get("today") != lastToday) {
+            const QDate d = QDate::fromString(QString::fromStdString(o.Get("today")), Qt::ISODate);
+            if (!d.isValid())
+                throw BadOption{"--today must be a date YYYY-MM-DD, not \"" + o.Get("today") + "\""};
+            lastDate = {d.day(), d.month(), d.year()};
+            lastToday = o.Get("today");
+        }
+        run.today = lastDate;
     } else {
         run.today = Today();
     }
@@ -1191,26 +1291,30 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
     const auto name = [convert](const std::string& s) { return Quote(convert ? legacyToUnicode(s) : s); };
     const auto plain = [convert](const std::string& s) { return convert ? legacyToUnicode(s) : s; };
 
-    const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
-    Object markers;
-    markers.Add("mars", pair(result.markers.mars))
-        .Add("jupiter", pair(result.markers.jupiter))
-        .Add("saturn", pair(result.markers.saturn));
-    Object dasha;
-    dasha.Add("running", Lines(result.running, plain))
-        .Add("subPeriods", Lines(result.subPeriods, plain))
-        .Add("found", Bool(result.dashaFound));
-
     if (members.Has(Member::Request)) top.Add("request", RequestJson(run, zone));
-    if (members.Has(Member::Chart)) top.Add("chart", ChartJson(chart, names, name));
+    if (members.Has(Member::Chart)) AppendChartJson(top.Value("chart"), chart, names, name);
     if (members.Has(Member::House)) top.Add("house", TableJson(houseRows, HouseColumns(), name));
     if (members.Has(Member::Planet)) top.Add("planet", TableJson(planetRows, PlanetColumns(), name));
     if (members.Has(Member::Psignify)) top.Add("psignify", TableJson(signifyRows, SignifyColumns(), name));
-    if (members.Has(Member::Markers)) top.Add("markers", markers.Text(2));
-    if (members.Has(Member::Dasha)) top.Add("dasha", dasha.Text(2));
+    if (members.Has(Member::Markers)) {
+        const auto pair = [](const std::array<int, 2>& a) { return Array({Number(a[0]), Number(a[1])}); };
+        Object markers;
+        markers.Add("mars", pair(result.markers.mars))
+            .Add("jupiter", pair(result.markers.jupiter))
+            .Add("saturn", pair(result.markers.saturn));
+        top.Add("markers", markers.Text(2));
+    }
+    if (members.Has(Member::Dasha)) {
+        Object dasha;
+        dasha.Add("running", Lines(result.running, plain))
+            .Add("subPeriods", Lines(result.subPeriods, plain))
+            .Add("found", Bool(result.dashaFound));
+        top.Add("dasha", dasha.Text(2));
+    }
     if (members.Has(Member::Saptavarga)) top.Add("saptavarga", SaptavargaJson(chart));
     if (members.Has(Member::Ashtakavarga)) top.Add("ashtakavarga", AshtakavargaJson(chart, names, name));
     if (members.Has(Member::Match)) top.Add("match", MatchMoons(request, names, name));
+    if (!members.Has(Member::Aspects) && !now) return {};
     // The chart of the moment takes the zone in force then when the request's
     // own came from the zone database.
     const ChartRequest atMoment = RequestAtMoment(db, zone, request, now);
@@ -1268,11 +1372,19 @@ std::string RequestJson(const Run& run, const ZoneChoice& zone) {
 
 // Member chart: the computed chart.
 std::string ChartJson(const CurrentChart& chart, const NameTables& names, const NameQuote& name) {
+    std::string out;
+    out.reserve(2048);
+    AppendChartJson(out, chart, names, name);
+    return out;
+}
+
+void AppendChartJson(std::string& out, const CurrentChart& chart, const NameTables& names,
+                     const NameQuote& name) {
+    static const std::string kNoName;
+    const std::string& weekdayName =
+        chart.weekday >= 1 && chart.weekday <= 7 ? names.weekdayNames[chart.weekday] : kNoName;
     // Index 0 of cusp, retro and houseSign is unused.
-    const auto from1 = [](const auto& values) { return ArrayOf(values.begin() + 1, values.end()); };
-    const std::string weekdayName =
-        chart.weekday >= 1 && chart.weekday <= 7 ? names.weekdayNames[chart.weekday] : std::string();
-    Object ch(2048);
+    ObjectWriter ch(out, 2);
     ch.AddNumber("day", chart.day)
         .AddNumber("month", chart.month)
         .AddNumber("year", chart.year)
@@ -1287,10 +1399,10 @@ std::string ChartJson(const CurrentChart& chart, const NameTables& names, const 
         .AddNumber("siderealTime", chart.siderealTime)
         .AddNumber("kpNumber", chart.kpNumber)
         .AddNumber("kpAscendant", chart.kpAscendant)
-        .Add("lon", ArrayOf(chart.lon.begin(), chart.lon.end()))
-        .Add("cusp", from1(chart.cusp))
-        .Add("retro", from1(chart.retro))
-        .Add("houseSign", from1(chart.houseSign))
+        .AddArray("lon", chart.lon.begin(), chart.lon.end())
+        .AddArray("cusp", chart.cusp.begin() + 1, chart.cusp.end())
+        .AddArray("retro", chart.retro.begin() + 1, chart.retro.end())
+        .AddArray("houseSign", chart.houseSign.begin() + 1, chart.houseSign.end())
         .AddNumber("fortuna", chart.fortuna)
         .AddNumber("tithi", chart.tithi)
         .Add("tithiName", name(chart.tithiName))
@@ -1302,10 +1414,10 @@ std::string ChartJson(const CurrentChart& chart, const NameTables& names, const 
         .Add("chartType", Quote(ChartTypeName(chart.chartType)))
         .AddNumber("sunX", chart.sunX)
         .AddNumber("sunY", chart.sunY)
-        .Add("jupiterPert", ArrayOf(chart.jupiterPert.begin(), chart.jupiterPert.end()))
-        .Add("saturnPert", ArrayOf(chart.saturnPert.begin(), chart.saturnPert.end()))
-        .AddNumber("secondSlot", chart.secondSlot);
-    return ch.Text(2);
+        .AddArray("jupiterPert", chart.jupiterPert.begin(), chart.jupiterPert.end())
+        .AddArray("saturnPert", chart.saturnPert.begin(), chart.saturnPert.end())
+        .AddNumber("secondSlot", chart.secondSlot)
+        .End();
 }
 
 }  // namespace orvik::chart_tool

@@ -1,6 +1,8 @@
 #include "engine/houses.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -172,9 +174,23 @@ double PlacidusCusp(double st, double eps, double& phi, double start, double f, 
     if (phi == 0.0) phi = 0.0001;
     bool polar = false;
     double ra = DegToRad(HoursToDeg(start + st));
-    // Constant over the rounds; the products are formed in the same order.
-    const double tanEps = std::tan(DegToRad(eps));
-    const double tanPhi = std::tan(DegToRad(phi));
+    // Constant over the rounds, and the same for the four cusps of a chart:
+    // kept from the last call made with the same obliquity and latitude.
+    struct Angles {
+        std::uint64_t eps = 0, phi = 0;
+        double tanEps = 0.0, tanPhi = 0.0, cosEps = 0.0;
+        bool known = false;
+    };
+    thread_local Angles last;
+    const auto epsBits = std::bit_cast<std::uint64_t>(eps);
+    const auto phiBits = std::bit_cast<std::uint64_t>(phi);
+    if (!last.known || last.eps != epsBits || last.phi != phiBits) {
+        last = {epsBits, phiBits, std::tan(DegToRad(eps)), std::tan(DegToRad(phi)), std::cos(DegToRad(eps)),
+                true};
+    }
+    // The products are formed in the same order.
+    const double tanEps = last.tanEps;
+    const double tanPhi = last.tanPhi;
     const double ramc = DegToRad(HoursToDeg(st));
     for (int round = 0; round < 10; ++round) {
         const double x = sgn * std::sin(ra) * tanEps * tanPhi;
@@ -188,7 +204,7 @@ double PlacidusCusp(double st, double eps, double& phi, double start, double f, 
         }
     }
     if (outOfDomain) *outOfDomain = polar;
-    double l = std::atan(std::tan(ra) / std::cos(DegToRad(eps)));
+    double l = std::atan(std::tan(ra) / last.cosEps);
     if (l < 0.0) l = l + kPi;
     if (std::sin(ra) < 0.0) l = l + kPi;
     return RadToDeg(l);

@@ -7,39 +7,6 @@
 
 namespace orvik {
 
-namespace {
-
-// Step a period at a time; the values handed in are within a few periods of
-// the range. Far-off values are first brought close with an exact fmod so the
-// loop cannot run for ages.
-double Reduce(double x, double period) {
-    if (!(std::fabs(x) < 64.0 * period)) {
-        x = std::fmod(x, period);
-    }
-    while (x >= period) x = x - period;
-    while (x < 0) x = x + period;
-    // -1e-15 + 360 rounds to 360: the true value lies within rounding of the
-    // period, which is the same direction as 0.
-    if (x >= period) x = 0.0;
-    return x;
-}
-
-}  // namespace
-
-double NormalizeDegrees(double& x) { return x = Reduce(x, 360.0); }
-double NormalizeDegrees(double&& x) { return Reduce(x, 360.0); }
-double NormalizeRadians(double& x) { return x = Reduce(x, kTwoPi); }
-double NormalizeRadians(double&& x) { return Reduce(x, kTwoPi); }
-double NormalizeHours(double& x) { return x = Reduce(x, 24.0); }
-double NormalizeHours(double&& x) { return Reduce(x, 24.0); }
-
-double FracPart(double x) { return x - std::trunc(x); }
-
-double DegToRad(double degrees) { return degrees * kPi / 180.0; }
-double RadToDeg(double radians) { return radians * 180.0 / kPi; }
-double HoursToDeg(double hours) { return hours * 15.0; }
-double DegToHours(double degrees) { return degrees * 24.0 / 360.0; }
-
 double FullCircleAtan(double x, double y) {
     double a;
     if (x != 0.0) {
@@ -56,12 +23,6 @@ double ArcSinApprox(double s) {
     const double radicand = 1.0 - s * s + 0.00001;
     if (radicand < 0.0) return s < 0.0 ? -kPi / 2.0 : kPi / 2.0;
     return std::atan(s / std::sqrt(radicand));
-}
-
-double ArcCosApprox(double c) {
-    const double radicand = 1.0 - c * c;
-    const double root = radicand < 0.0 ? 0.0 : std::sqrt(radicand);
-    return std::atan(root / (c + 0.00001));
 }
 
 double DayNumber(int day, int month, int year) {

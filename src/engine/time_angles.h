@@ -4,6 +4,7 @@
 // All angles are double-precision degrees unless a name says radians. pi is
 // the literal 3.1415926535898 throughout; the orbital formulas were fitted
 // with it, so it is not replaced by a more exact value.
+#include <cmath>
 #include <cstdint>
 
 namespace orvik {
@@ -16,20 +17,39 @@ inline constexpr double kTwoPi = 6.2831853071796;
 // through the reference); the rvalue forms just return the reduced value.
 // The result is always strictly below the period: a tiny negative value whose
 // sum with the period rounds up to the period itself comes back as 0.
-double NormalizeDegrees(double& x);
-double NormalizeDegrees(double&& x);
-double NormalizeRadians(double& x);
-double NormalizeRadians(double&& x);
-double NormalizeHours(double& x);
-double NormalizeHours(double&& x);
+namespace detail {
+// Step a period at a time; the values handed in are within a few periods of
+// the range. Far-off values are first brought close with an exact fmod so the
+// loop cannot run for ages.
+inline double Reduce(double x, double period) {
+    if (!(std::fabs(x) < 64.0 * period)) {
+        x = std::fmod(x, period);
+    }
+    while (x >= period) x = x - period;
+    while (x < 0) x = x + period;
+    // -1e-15 + 360 rounds to 360: the true value lies within rounding of the
+    // period, which is the same direction as 0.
+    if (x >= period) x = 0.0;
+    return x;
+}
+}  // namespace detail
+
+// These small steps run many times for every chart, so they are defined here
+// where every caller can inline them.
+inline double NormalizeDegrees(double& x) { return x = detail::Reduce(x, 360.0); }
+inline double NormalizeDegrees(double&& x) { return detail::Reduce(x, 360.0); }
+inline double NormalizeRadians(double& x) { return x = detail::Reduce(x, kTwoPi); }
+inline double NormalizeRadians(double&& x) { return detail::Reduce(x, kTwoPi); }
+inline double NormalizeHours(double& x) { return x = detail::Reduce(x, 24.0); }
+inline double NormalizeHours(double&& x) { return detail::Reduce(x, 24.0); }
 
 // x minus x truncated toward zero: negative for negative x (-1.25 -> -0.25).
-double FracPart(double x);
+inline double FracPart(double x) { return x - std::trunc(x); }
 
-double DegToRad(double degrees);
-double RadToDeg(double radians);
-double HoursToDeg(double hours);
-double DegToHours(double degrees);
+inline double DegToRad(double degrees) { return degrees * kPi / 180.0; }
+inline double RadToDeg(double radians) { return radians * 180.0 / kPi; }
+inline double HoursToDeg(double hours) { return hours * 15.0; }
+inline double DegToHours(double degrees) { return degrees * 24.0 / 360.0; }
 
 // Direction of (x, y) in radians, 0 <= a < 2 pi. A direction with y = 0
 // yields 0 whatever the sign of x.
@@ -40,7 +60,11 @@ double FullCircleAtan(double x, double y);
 double ArcSinApprox(double s);
 // atan(sqrt(1 - c*c) / (c + 0.00001)), in -pi/2..pi/2; callers add pi to a
 // negative result. Where c*c > 1 the root is taken as 0.
-double ArcCosApprox(double c);
+inline double ArcCosApprox(double c) {
+    const double radicand = 1.0 - c * c;
+    const double root = radicand < 0.0 ? 0.0 : std::sqrt(radicand);
+    return std::atan(root / (c + 0.00001));
+}
 
 // Julian day number of a civil date (Julian calendar up to 4 October 1582,
 // Gregorian from 15 October 1582). Returns a whole number held in a double.

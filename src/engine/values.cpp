@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace orvik {
@@ -34,7 +35,17 @@ double NumberValue(std::string_view text) {
             end = j;
         }
     }
-    const std::string number(text.substr(start, end - start));
+    // Up to 15 digits with no fraction or exponent are held exactly by a
+    // double, so they need no general reading.
+    const std::string_view written = text.substr(start, end - start);
+    const std::size_t sign = written.front() == '+' || written.front() == '-' ? 1 : 0;
+    if (written.size() - sign <= 15 && written.find_first_of(".eE") == std::string_view::npos) {
+        std::int64_t whole = 0;
+        for (std::size_t k = sign; k < written.size(); ++k) whole = whole * 10 + (written[k] - '0');
+        const auto value = static_cast<double>(whole);
+        return written.front() == '-' ? -value : value;
+    }
+    const std::string number(written);
     const double value = std::strtod(number.c_str(), nullptr);
     return std::isfinite(value) ? value : 0.0;
 }

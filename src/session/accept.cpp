@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "chart/chart_tables.h"
 #include "chart/compute.h"
@@ -24,7 +25,28 @@ namespace {
 
 // A whole number written with digits only (blanks around it allowed), of at
 // most nine digits (more would not fit an int).
+// Text of ASCII characters only, with the blanks QString::trimmed takes off
+// (tab, line feed, vertical tab, form feed, carriage return, space) taken off
+// both ends; nullopt for any other text, which goes through QString.
+std::optional<std::string_view> TrimmedAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 std::optional<int> Whole(const std::string& text) {
+    if (const std::optional<std::string_view> ascii = TrimmedAscii(text)) {
+        if (ascii->empty() || ascii->size() > 9) return std::nullopt;
+        int n = 0;
+        for (const char c : *ascii) {
+            if (c < '0' || c > '9') return std::nullopt;
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    }
     const QString t = QString::fromStdString(text).trimmed();
     if (t.isEmpty() || t.size() > 9) return std::nullopt;
     for (const QChar c : t)
@@ -38,7 +60,10 @@ std::optional<int> WholeIn(const std::string& text, int low, int high) {
     return n;
 }
 
-bool Blank(const std::string& text) { return QString::fromStdString(text).trimmed().isEmpty(); }
+bool Blank(const std::string& text) {
+    if (const std::optional<std::string_view> ascii = TrimmedAscii(text)) return ascii->empty();
+    return QString::fromStdString(text).trimmed().isEmpty();
+}
 
 FieldProblem Problem(RequestField field, const QString& message) { return {field, message.toStdString()}; }
 
@@ -69,12 +94,24 @@ FieldProblem CheckDate(const ChartRequest& r) {
 // The zone as the window writes it: sign (or none, east) and hours up to 14,
 // ":" and two digits of minutes, and for an old local mean time ":" and two
 // digits of seconds.
-bool ZoneWellFormed(const std::string& offset) {
+bool ReadZoneWellFormed(const std::string& offset) {
     static const QRegularExpression form(QStringLiteral("^[+-]?(\\d{1,2}):([0-5]\\d)(:[0-5]\\d)?$"));
     const QRegularExpressionMatch m = form.match(QString::fromStdString(offset).trimmed());
     if (!m.hasMatch()) return false;
     const int minutes = m.captured(1).toInt() * 60 + m.captured(2).toInt();
     return minutes <= 14 * 60;
+}
+
+// Charts made one after another mostly share their zone: the last offset
+// checked is remembered with its answer.
+bool ZoneWellFormed(const std::string& offset) {
+    thread_local std::optional<std::string> lastOffset;
+    thread_local bool lastAnswer = false;
+    if (!lastOffset || *lastOffset != offset) {
+        lastAnswer = ReadZoneWellFormed(offset);
+        lastOffset = offset;
+    }
+    return lastAnswer;
 }
 
 }  // namespace

@@ -317,6 +317,69 @@ TEST(OrvikChartBatch, EveryLineEqualsASingleRunOfTheSameRequest) {
     }
 }
 
+// A batch reads the same place, zone and today on line after line; a value
+// that comes back after a different one, or after a refused line, must give
+// what a fresh single run gives. The chart member is compared as text.
+TEST(OrvikChartBatch, RepeatedPlaceZoneAndTodayReadAsAFreshRunReadsThem) {
+    struct Line {
+        const char* date;
+        const char* offset;
+        const char* longitude;
+        const char* latitude;
+        const char* today;
+        bool good;
+    };
+    const Line kLines[] = {
+        {"4/7/1990", "+5:30", "78:29E", "17:23N", "2024-03-01", true},
+        {"4/7/1990", "+5:60", "78:29E", "17:23N", "2024-03-01", false},
+        {"5/7/1990", "+5:30", "78:29E", "17:23N", "2024-03-01", true},
+        {"5/7/1990", "-4:00", "73:58W", "40:45N", "2024-03-01", true},
+        {"6/7/1990", "+5:30", "78:29e", "17:23n", "2024-03-01", true},
+        {"6/7/1990", "+5:30", "78:29E", "95:00N", "2024-03-01", false},
+        {"07/07/1990", "+5:30", "78:29E", "17:23N", "1999-12-31", true},
+        {"7/7/1990", "+5:30", "78:29E", "17:23N", "2024-02-30", false},
+        {"7.7.1990", "-4:00", "78:29E", "17:23N", "2024-03-01", true},
+        {"7/13/1990", "-4:00", "78:29E", "17:23N", "2024-03-01", false},
+    };
+    QByteArray input;
+    std::vector<QStringList> runs;
+    for (const Line& l : kLines) {
+        input +=
+            QStringLiteral(R"({"name": "Asha", "date": "%1", "time": "9:05", "ampm": "PM", "offset": "%2", )"
+                           R"("longitude": "%3", "latitude": "%4", "today": "%5"})")
+                .arg(l.date, l.offset, l.longitude, l.latitude, l.today)
+                .toUtf8() +
+            '\n';
+        runs.push_back({"--name", "Asha", "--date", l.date, "--time", "9:05", "--ampm", "PM", "--offset",
+                        l.offset, "--longitude", l.longitude, "--latitude", l.latitude, "--today", l.today});
+    }
+    const Output batch = RunTool({"--batch", "--fields", "chart"}, input);
+    const QList<QByteArray> lines = OutputLines(batch.out);
+    ASSERT_EQ(lines.size(), static_cast<int>(std::size(kLines)));
+    const std::vector<Output> singles = RunTools(runs);
+    for (std::size_t i = 0; i < std::size(kLines); ++i) {
+        const QByteArray& line = lines[static_cast<int>(i)];
+        SCOPED_TRACE(line.left(120).toStdString());
+        const Output& s = singles[i];
+        ASSERT_EQ(s.status == 0, kLines[i].good) << s.err.toStdString();
+        if (!kLines[i].good) {
+            EXPECT_EQ(ParseLine(line).value("error").toString(), SingleRunMessage(s.err));
+            continue;
+        }
+        // The single run's text without its layout holds the line's member.
+        QByteArray flat;
+        for (qsizetype k = 0; k < s.out.size(); ++k) {
+            if (s.out[k] != '\n') {
+                flat += s.out[k];
+                continue;
+            }
+            while (k + 1 < s.out.size() && s.out[k + 1] == ' ') ++k;
+        }
+        ASSERT_TRUE(line.startsWith("{\"chart\": {") && line.endsWith("}}"));
+        EXPECT_TRUE(flat.contains(line.mid(1, line.size() - 2)));
+    }
+}
+
 TEST(OrvikChartBatch, ABadLineGivesItsErrorObjectAndTheBatchGoesOn) {
     const QByteArray good = R"({"name": "Asha", "date": "4/7/1990", "time": "9:05", "offset": "+5:00", )"
                             R"("longitude": "73:58W", "latitude": "40:45N"})";
