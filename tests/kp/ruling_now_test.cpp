@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "chart/chart_fixture.h"
 #include "chart/chart_tables.h"
 #include "chart/compute.h"
 #include "zodiac/name_tables.h"
@@ -12,38 +13,7 @@ namespace orvik {
 namespace {
 
 // Hyderabad, zone +5:30, a KP birth chart of 15 August 1975.
-ChartRequest Hyderabad() {
-    return ChartRequest{.name = "Ravi",
-                        .lastName = "",
-                        .day = "15",
-                        .month = "8",
-                        .year = "1975",
-                        .hour = "10",
-                        .minute = "30",
-                        .am = true,
-                        .pm = false,
-                        .daylight = false,
-                        .place = "Hyderabad",
-                        .state = "Telangana",
-                        .country = "India",
-                        .longDeg = "78",
-                        .longMin = "29",
-                        .ew = "E",
-                        .latDeg = "17",
-                        .latMin = "23",
-                        .ns = "N",
-                        .gmtOffset = "+5:30",
-                        .zone = 5.5f,
-                        .optBirth = true,
-                        .optHorary = false,
-                        .optKPhorary = false,
-                        .optVedic = false,
-                        .optKP = true,
-                        .optWestern = false,
-                        .optRamana = false,
-                        .eminent = false,
-                        .kpNumber = 0};
-}
+ChartRequest Hyderabad() { return testing::SampleRequest(); }
 
 // The same moment entered the way the main window takes it: a birth chart
 // with the date in its boxes and the hour on the 12-hour clock.
