@@ -7,11 +7,10 @@
 #include <QTimeZone>
 #include <QVariant>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <string>
-#include <string_view>
+
+#include "engine/values.h"
 
 namespace orvik {
 
@@ -19,42 +18,6 @@ namespace {
 
 constexpr qint64 kDay = 86400;
 constexpr qint64 kUnixEpochJulianDay = 2440588;
-
-// The number at the start of a box's text, as the chart computation reads
-// it: leading blanks, a sign, digits with a decimal part, an exponent; 0
-// when there is none.
-double LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t start = i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    bool digits = false;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        ++i;
-        digits = true;
-    }
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits) return 0.0;
-    std::size_t end = i;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-            end = j;
-        }
-    }
-    const std::string number(text.substr(start, end - start));
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
-}
 
 // Seconds from 1970-01-01 00:00 on a clock that shows this local date and time.
 qint64 LocalSeconds(const QDate& date, const QTime& time) {
@@ -183,20 +146,20 @@ QString OffsetTextOfSeconds(int seconds) {
 }
 
 double RequestLongitude(const ChartRequest& request) {
-    double longitude = LeadingNumber(request.longDeg) + LeadingNumber(request.longMin) / 60.0;
+    double longitude = NumberValue(request.longDeg) + NumberValue(request.longMin) / 60.0;
     if (request.ew == "E") longitude = -longitude;
     return longitude;
 }
 
 LocalMoment RequestMoment(const ChartRequest& request) {
     LocalMoment m;
-    const double day = std::nearbyint(LeadingNumber(request.day));
-    const double month = std::nearbyint(LeadingNumber(request.month));
-    const double year = std::nearbyint(LeadingNumber(request.year));
-    double hour = LeadingNumber(request.hour);
+    const double day = std::nearbyint(NumberValue(request.day));
+    const double month = std::nearbyint(NumberValue(request.month));
+    const double year = std::nearbyint(NumberValue(request.year));
+    double hour = NumberValue(request.hour);
     if (request.pm && hour != 12.0) hour = hour + 12.0;
     if (request.am && hour == 12.0) hour = 0.0;
-    const double clock = hour + LeadingNumber(request.minute) / 60.0;
+    const double clock = hour + NumberValue(request.minute) / 60.0;
     if (std::fabs(year) > 1.0e6 || std::fabs(month) > 1.0e6 || std::fabs(day) > 1.0e6 ||
         std::fabs(clock) > 1.0e6)
         return m;

@@ -17,31 +17,15 @@
 
 #include "chart_batch.h"
 #include "kp/ruling_now.h"
+#include "tools/tool_run.h"
 #include "zodiac/legacy_to_unicode.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
 namespace {
 
-const QString kTool = QStringLiteral(ORVIK_BIN_DIR "/orvik-chart");
-
-struct Output {
-    int status = -1;
-    QByteArray out, err;
-};
-
-Output RunTool(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(kTool, args);
-    if (!input.isEmpty()) p.write(input);
-    p.closeWriteChannel();
-    Output o;
-    if (!p.waitForFinished(120000)) return o;
-    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = p.readAllStandardOutput();
-    o.err = p.readAllStandardError();
-    return o;
-}
+using testing::Output;
+using testing::RunTool;
 
 // Runs single runs a few at a time.
 std::vector<Output> RunTools(const std::vector<QStringList>& runs) {
@@ -51,16 +35,9 @@ std::vector<Output> RunTools(const std::vector<QStringList>& runs) {
         std::vector<std::unique_ptr<QProcess>> ps;
         for (std::size_t i = first; i < std::min(first + kAtOnce, runs.size()); ++i) {
             ps.push_back(std::make_unique<QProcess>());
-            ps.back()->start(kTool, runs[i]);
+            ps.back()->start(testing::kChartTool, runs[i]);
         }
-        for (std::size_t k = 0; k < ps.size(); ++k) {
-            QProcess& p = *ps[k];
-            Output& o = outputs[first + k];
-            if (!p.waitForFinished(120000)) continue;
-            o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-            o.out = p.readAllStandardOutput();
-            o.err = p.readAllStandardError();
-        }
+        for (std::size_t k = 0; k < ps.size(); ++k) outputs[first + k] = testing::OutputOf(*ps[k]);
     }
     return outputs;
 }

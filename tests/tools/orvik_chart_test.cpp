@@ -19,6 +19,7 @@
 #include "session/accept.h"
 #include "store/database.h"
 #include "store/requests.h"
+#include "tools/tool_run.h"
 #include "vedic/ashtakavarga.h"
 #include "vedic/ashtakoota.h"
 #include "vedic/match.h"
@@ -31,21 +32,8 @@
 namespace orvik {
 namespace {
 
-struct Output {
-    int status = -1;
-    QByteArray out, err;
-};
-
-Output RunTool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(ORVIK_BIN_DIR "/orvik-chart"), args);
-    Output o;
-    if (!p.waitForFinished(30000)) return o;
-    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = p.readAllStandardOutput();
-    o.err = p.readAllStandardError();
-    return o;
-}
+using testing::Output;
+using testing::RunTool;
 
 QJsonObject Parse(const Output& o) {
     QJsonParseError error;

@@ -7,31 +7,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "store/database.h"
+#include "tools/tool_run.h"
 #include "western/directions.h"
 
 namespace orvik {
 namespace {
 
-struct Output {
-    int status = -1;
-    QByteArray out, err;
-};
-
-Output RunTool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(ORVIK_BIN_DIR "/orvik-chart"), args);
-    Output o;
-    if (!p.waitForFinished(30000)) return o;
-    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = p.readAllStandardOutput();
-    o.err = p.readAllStandardError();
-    return o;
-}
+using testing::Output;
+using testing::RunTool;
 
 QJsonObject Parse(const Output& o) {
     EXPECT_EQ(o.status, 0) << o.err.toStdString();

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -20,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "ui/pdf_tools.h"
 #include "ui/scripted_dialogs.h"
 
 // Readable failure messages for QString values.
@@ -28,18 +28,8 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 namespace orvik {
 namespace {
 
-QString RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-    for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return 0;
-}
+using testing::PageCount;
+using testing::RunTool;
 
 // The text of one page (or all pages when page is 0), one printed line each.
 QStringList PdfLines(const QString& pdf, int page = 0) {

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -19,26 +18,17 @@
 #include "chart/chart_tables.h"
 #include "dasha/running_dasha.h"
 #include "ui/accepted_chart_fixture.h"
+#include "ui/pdf_tools.h"
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace orvik {
 namespace {
 
+using testing::PageCount;
+using testing::RunTool;
+
 using testing::AcceptedChart;
-
-QString RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-    for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return 0;
-}
 
 // The largest height of each word on the pages, in points.
 std::map<QString, double> WordHeights(const QString& pdf) {
