@@ -351,10 +351,10 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
                              const MemberSet& members, const DatabaseSource& database);
 
 // Where the offset and the daylight flag of a request came from.
-struct ZoneChoice;
+struct ZoneSources;
 
 // Member request: the request as the chart was computed from it.
-std::string RequestJson(const Run& run, const ZoneChoice& zone);
+std::string RequestJson(const Run& run, const ZoneSources& zone);
 // Member chart: the computed chart.
 std::string ChartJson(const CurrentChart& chart, const NameTables& names, const NameQuote& name);
 // The same onto the end of `out`.

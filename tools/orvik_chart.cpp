@@ -33,6 +33,7 @@
 #include "kp/ruling_now.h"
 #include "kp/significators.h"
 #include "session/accept.h"
+#include "session/prepare.h"
 #include "store/chart_rows.h"
 #include "store/data_location.h"
 #include "store/database.h"
@@ -730,52 +731,45 @@ int Fail(int status, const std::string& message) {
 
 // ---- the zone at the request's date ----------------------------------------------
 
-// Where the offset and the daylight flag of a request came from.
-struct ZoneChoice {
+// Where the offset and the daylight flag of a request came from, in the
+// words of the options.
+struct ZoneSources {
+    ZoneChoice choice;
     std::string offsetSource;
     std::string daylightSource;
-    QString zoneId;    // empty: the place has none (or --offset gave the place)
-    QString zoneLine;  // what the zone database gives at the date
-    bool fromZoneDatabase = false;
 };
 
-// A place of the place master with a zone id takes the offset and flag in
-// force at the request's date and time, unless the options gave them. `db`
-// is needed for a place of the place master only.
-ZoneChoice TakeZoneAtDate(Database* db, const Run& run, ChartRequest& r) {
-    ZoneChoice c;
-    c.offsetSource = run.offsetGiven ? "--offset" : "place master";
-    c.daylightSource = r.daylight ? "--daylight" : run.daylightGiven ? "--no-daylight" : "not given";
-    if (run.offsetGiven || db == nullptr) return c;
-    const ZoneAtDateResult zone = ZoneOfRequest(*db, r);
-    c.zoneId = zone.zoneId;
-    if (!zone.zoneId.isEmpty()) c.zoneLine = ZoneLineText(zone);
-    if (run.daylightGiven || !zone.ok) return c;
-    ApplyZone(zone, r);
-    c.offsetSource = c.daylightSource = "zone database";
-    c.fromZoneDatabase = true;
-    return c;
+ZoneSources SourcesOf(const Run& run, const ChartRequest& asGiven, const ZoneChoice& choice) {
+    ZoneSources z;
+    z.choice = choice;
+    if (choice.fromZoneDatabase) {
+        z.offsetSource = z.daylightSource = "zone database";
+    } else {
+        z.offsetSource = run.offsetGiven ? "--offset" : "place master";
+        z.daylightSource = asGiven.daylight    ? "--daylight"
+                           : run.daylightGiven ? "--no-daylight"
+                                               : "not given";
+    }
+    return z;
 }
 
-void AddZoneChoice(Object& o, const ZoneChoice& c) {
+PrepareSettings SettingsOf(const Run& run) {
+    PrepareSettings settings;
+    settings.offsetGiven = run.offsetGiven;
+    settings.daylightGiven = run.daylightGiven;
+    settings.kpNumberGiven = run.kpNumberGiven;
+    settings.storedKpNumberForEveryChart = run.storedKpNumberForEveryChart;
+    return settings;
+}
+
+void AddZoneChoice(Object& o, const ZoneSources& c) {
     const auto textOrNull = [](const QString& t) {
         return t.isEmpty() ? std::string("null") : Quote(t.toStdString());
     };
     o.Add("offsetSource", Quote(c.offsetSource))
         .Add("daylightSource", Quote(c.daylightSource))
-        .Add("zoneId", textOrNull(c.zoneId))
-        .Add("zoneLine", textOrNull(c.zoneLine));
-}
-
-// The request for the chart of a given moment (directions): with the zone
-// in force at that moment when the request's own came from the zone database.
-ChartRequest RequestAtMoment(Database* db, const ZoneChoice& c, ChartRequest r,
-                             const std::optional<ClockReading>& now) {
-    if (now && c.fromZoneDatabase && db != nullptr)
-        ApplyZone(
-            ZoneOfRequestAt(*db, r, QDate(now->year, now->month, now->day), QTime(now->hour, now->minute)),
-            r);
-    return r;
+        .Add("zoneId", textOrNull(c.choice.zoneId))
+        .Add("zoneLine", textOrNull(c.choice.zoneLine));
 }
 
 // ---- aspects and directions ---------------------------------------------------
@@ -1107,11 +1101,15 @@ int MatchMain(const QStringList& args) {
     std::array<std::string, 2> shown;
     int n = 0;
     for (const auto& [run, who] : {std::pair<Run*, const char*>{&girl, "girl"}, {&boy, "boy"}}) {
-        ChartRequest& r = run->request;
-        if (r.gmtOffset.empty() && !LoadPlace(*db, QString::fromStdString(r.place), r))
-            return Fail(kExitBadOptions,
-                        std::string(who) + ": no place \"" + r.place + "\" in the place master (see --help)");
-        const ZoneChoice zone = TakeZoneAtDate(db.get(), *run, r);
+        PrepareSettings settings = SettingsOf(*run);
+        settings.kpNumberGiven = true;  // a match has no KP number
+        settings.checkFields = false;   // the options were checked as they were read
+        const PreparedRequest prepared = PrepareRequest(db.get(), run->request, settings);
+        if (prepared.refusal == PreparedRequest::Refusal::PlaceNotInMaster)
+            return Fail(kExitBadOptions, std::string(who) + ": no place \"" + run->request.place +
+                                             "\" in the place master (see --help)");
+        const ZoneSources zone = SourcesOf(*run, run->request, prepared.zone);
+        const ChartRequest& r = prepared.request;
         const MoonOfRequest moon = computeMoonOfRequest(r);
         if (!moon.ok) return Fail(kExitBadOptions, std::string(who) + ": " + moon.message);
         Object o;
@@ -1234,58 +1232,36 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
         return db != nullptr;
     };
 
-    ChartRequest& request = run.request;
-    if (request.gmtOffset.empty()) {
-        if (!open()) return Failed(dbError);
-        if (!LoadPlace(*db, QString::fromStdString(request.place), request))
-            return Refused("no place \"" + request.place + "\" in the place master", true);
-    }
-    const ZoneChoice zone = TakeZoneAtDate(db, run, request);
-    if (!run.kpNumberGiven && (request.optKPhorary || run.storedKpNumberForEveryChart)) {
-        if (!open()) return Failed(dbError);
-        // The lookup half of obtaining the KP number: a stored KP horary
-        // request of the same name lends its number to any chart type.
-        request.kpNumber = StoredKpNumber(*db, QString::fromStdString(request.name));
-        if (request.optKPhorary && (request.kpNumber < 1 || request.kpNumber > 249))
+    const PrepareSettings settings = SettingsOf(run);
+    if (PrepareNeedsDatabase(run.request, settings) && !open()) return Failed(dbError);
+    const PreparedRequest prepared = PrepareRequest(db, run.request, settings);
+    switch (prepared.refusal) {
+        case PreparedRequest::Refusal::None:
+            break;
+        case PreparedRequest::Refusal::PlaceNotInMaster:
+            return Refused("no place \"" + run.request.place + "\" in the place master", true);
+        case PreparedRequest::Refusal::NoKpNumber:
             return Refused("a KP horary chart needs --kp-number 1..249", true);
+        case PreparedRequest::Refusal::Field:
+            return Refused(prepared.problem.message);
+        case PreparedRequest::Refusal::NoDatabase:
+            return Failed(dbError);
     }
+    const ZoneSources zone = SourcesOf(run, run.request, prepared.zone);
+    run.request = prepared.request;
+    const ChartRequest& request = run.request;
 
     CurrentChart chart;
-    AcceptResult result;
-    std::vector<HouseRow> houseRows;
-    std::vector<PlanetRow> planetRows;
-    std::vector<SignifyRow> signifyRows;
-    if (members.NeedsTables() && run.writeTables) {
-        if (!open()) return Failed(dbError);
-        result = AcceptChart(*db, names, request, chart, run.today);
-        if (!result.ok) return result.refused ? Refused(result.message) : Failed(result.message);
-        houseRows = std::move(result.tableRows.houses);
-        planetRows = std::move(result.tableRows.planets);
-        signifyRows = std::move(result.signifyRows);
-    } else {
-        // Accept's computation without writing its tables: the same
-        // refusals, the same chart, the rows and markers the same builders
-        // make for the tables, the same dasha lists.
-        // (The place's data were filled in from the place master or given.)
-        if (const FieldProblem problem = CheckRequestFields(nullptr, request))
-            return Refused(problem.message);
-        const ComputeOutcome computed = ComputeChart(request, names, chart);
-        if (!computed.ok) return Refused(computed.message);
-        if (members.NeedsTables()) {
-            ChartTableRows rows = BuildChartTableRows(names, chart);
-            SignificatorTable significators = BuildSignifyRows(names, chart, rows.houses, rows.planets);
-            houseRows = std::move(rows.houses);
-            planetRows = std::move(rows.planets);
-            signifyRows = std::move(significators.rows);
-            result.markers = significators.markers;
-        }
-        if (members.Has(Member::Dasha)) {
-            RunningDashaLists lists = RunningDashaContent(names, chart, run.today);
-            result.running = std::move(lists.list1);
-            result.subPeriods = std::move(lists.list2);
-            result.dashaFound = lists.found;
-        }
-    }
+    AcceptSettings accept;
+    accept.tables = members.NeedsTables() && run.writeTables ? ChartTables::Write : ChartTables::InMemory;
+    accept.rows = members.NeedsTables();
+    accept.dasha = members.Has(Member::Dasha);
+    if (accept.tables == ChartTables::Write && !open()) return Failed(dbError);
+    const AcceptResult result = AcceptChart(db, names, prepared, chart, run.today, accept);
+    if (!result.ok) return result.refused ? Refused(result.message) : Failed(result.message);
+    const std::vector<HouseRow>& houseRows = result.tableRows.houses;
+    const std::vector<PlanetRow>& planetRows = result.tableRows.planets;
+    const std::vector<SignifyRow>& signifyRows = result.signifyRows;
 
     const bool convert = run.unicode && names.IsHindi();
     const auto name = [convert](const std::string& s) { return Quote(convert ? legacyToUnicode(s) : s); };
@@ -1317,7 +1293,8 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
     if (!members.Has(Member::Aspects) && !now) return {};
     // The chart of the moment takes the zone in force then when the request's
     // own came from the zone database.
-    const ChartRequest atMoment = RequestAtMoment(db, zone, request, now);
+    const ChartRequest atMoment =
+        now && zone.choice.fromZoneDatabase ? ZoneInForce(db, request, *now) : request;
     if (const auto refused = AddAspects(top, chart, atMoment, now, members)) return Refused(*refused);
     if (now && members.Has(Member::RulingNow)) {
         const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, atMoment, *now);
@@ -1328,7 +1305,7 @@ ChartOutcome AddChartMembers(Object& top, Run& run, NameTables& names, const std
 }
 
 // Member request: the request as the chart was computed from it.
-std::string RequestJson(const Run& run, const ZoneChoice& zone) {
+std::string RequestJson(const Run& run, const ZoneSources& zone) {
     const ChartRequest& request = run.request;
     Object req;
     req.Add("name", Quote(request.name))

@@ -66,4 +66,58 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+namespace {
+
+// The length of the blank that starts `text`, 0 when it starts with none.
+std::size_t LeadingBlank(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto c = static_cast<unsigned char>(text[0]);
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (c == 0xC2 && text.size() >= 2 && (at(1) == 0x85 || at(1) == 0xA0)) return 2;  // U+0085, U+00A0
+    if (text.size() < 3) return 0;
+    if (c == 0xE1 && at(1) == 0x9A && at(2) == 0x80) return 3;  // U+1680
+    if (c == 0xE2 && at(1) == 0x80 &&
+        ((at(2) >= 0x80 && at(2) <= 0x8A) || at(2) == 0xA8 || at(2) == 0xA9 || at(2) == 0xAF))
+        return 3;                                               // U+2000..U+200A, U+2028, U+2029, U+202F
+    if (c == 0xE2 && at(1) == 0x81 && at(2) == 0x9F) return 3;  // U+205F
+    if (c == 0xE3 && at(1) == 0x80 && at(2) == 0x80) return 3;  // U+3000
+    return 0;
+}
+
+// The length of the blank that ends `text`, 0 when it ends with none.
+std::size_t TrailingBlank(std::string_view text) {
+    for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
+        const std::string_view tail = text.substr(text.size() - length);
+        if (LeadingBlank(tail) == length) return length;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (const std::size_t n = LeadingBlank(text)) text.remove_prefix(n);
+    while (const std::size_t n = TrailingBlank(text)) text.remove_suffix(n);
+    return text;
+}
+
+std::optional<int> ReadWholeNumber(std::string_view text, int maxDigits) {
+    const std::string_view digits = TrimBlanks(text);
+    if (digits.empty() || digits.size() > static_cast<std::size_t>(maxDigits) || digits.size() > 9)
+        return std::nullopt;
+    int n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::optional<int> ReadWholeNumber(std::string_view text, int low, int high, int maxDigits) {
+    const std::optional<int> n = ReadWholeNumber(text, maxDigits);
+    if (!n || *n < low || *n > high) return std::nullopt;
+    return n;
+}
+
 }  // namespace orvik

@@ -2,6 +2,7 @@
 // Reading and rounding values, the same way everywhere in the program: the
 // number a text box holds, rounding halves to the even neighbour, and texts
 // trimmed of their blanks.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,19 @@ double RoundHalfEven(double x);
 
 // The text without the spaces at its start and end (other blanks stay).
 std::string Trim(std::string_view text);
+
+// The text (UTF-8) without the blanks at either end: the ASCII blanks (tab,
+// line feed, vertical tab, form feed, carriage return, space) and the Unicode
+// spaces (no-break space, the typographic spaces, ideographic space and the
+// line and paragraph separators).
+std::string_view TrimBlanks(std::string_view text);
+
+// A whole number written with the digits 0-9 only, blanks around it allowed
+// (TrimBlanks), of at most `maxDigits` digits (at most nine, so that it fits
+// an int); nullopt for any other text, an empty one included. "07" is 7,
+// "+7", "7.0" and "" are not whole numbers.
+std::optional<int> ReadWholeNumber(std::string_view text, int maxDigits = 9);
+// The same within [low, high].
+std::optional<int> ReadWholeNumber(std::string_view text, int low, int high, int maxDigits = 9);
 
 }  // namespace orvik

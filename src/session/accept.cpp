@@ -1,7 +1,6 @@
 #include "session/accept.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QString>
 #include <optional>
 #include <string>
@@ -10,60 +9,24 @@
 #include "chart/chart_tables.h"
 #include "chart/compute.h"
 #include "dasha/running_dasha.h"
+#include "engine/values.h"
+#include "session/prepare.h"
 #include "store/database.h"
 #include "store/places.h"
+#include "store/requests.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
 
-Date Today() {
-    const QDate d = QDate::currentDate();
-    return {d.day(), d.month(), d.year()};
-}
-
 namespace {
 
-// A whole number written with digits only (blanks around it allowed), of at
-// most nine digits (more would not fit an int).
-// Text of ASCII characters only, with the blanks QString::trimmed takes off
-// (tab, line feed, vertical tab, form feed, carriage return, space) taken off
-// both ends; nullopt for any other text, which goes through QString.
-std::optional<std::string_view> TrimmedAscii(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::optional<int> Whole(const std::string& text) {
-    if (const std::optional<std::string_view> ascii = TrimmedAscii(text)) {
-        if (ascii->empty() || ascii->size() > 9) return std::nullopt;
-        int n = 0;
-        for (const char c : *ascii) {
-            if (c < '0' || c > '9') return std::nullopt;
-            n = n * 10 + (c - '0');
-        }
-        return n;
-    }
-    const QString t = QString::fromStdString(text).trimmed();
-    if (t.isEmpty() || t.size() > 9) return std::nullopt;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    return t.toInt();
-}
+std::optional<int> Whole(const std::string& text) { return ReadWholeNumber(text); }
 
 std::optional<int> WholeIn(const std::string& text, int low, int high) {
-    const std::optional<int> n = Whole(text);
-    if (!n || *n < low || *n > high) return std::nullopt;
-    return n;
+    return ReadWholeNumber(text, low, high);
 }
 
-bool Blank(const std::string& text) {
-    if (const std::optional<std::string_view> ascii = TrimmedAscii(text)) return ascii->empty();
-    return QString::fromStdString(text).trimmed().isEmpty();
-}
+bool Blank(const std::string& text) { return TrimBlanks(text).empty(); }
 
 FieldProblem Problem(RequestField field, const QString& message) { return {field, message.toStdString()}; }
 
@@ -94,24 +57,9 @@ FieldProblem CheckDate(const ChartRequest& r) {
 // The zone as the window writes it: sign (or none, east) and hours up to 14,
 // ":" and two digits of minutes, and for an old local mean time ":" and two
 // digits of seconds.
-bool ReadZoneWellFormed(const std::string& offset) {
-    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d{1,2}):([0-5]\\d)(:[0-5]\\d)?$"));
-    const QRegularExpressionMatch m = form.match(QString::fromStdString(offset).trimmed());
-    if (!m.hasMatch()) return false;
-    const int minutes = m.captured(1).toInt() * 60 + m.captured(2).toInt();
-    return minutes <= 14 * 60;
-}
-
-// Charts made one after another mostly share their zone: the last offset
-// checked is remembered with its answer.
 bool ZoneWellFormed(const std::string& offset) {
-    thread_local std::optional<std::string> lastOffset;
-    thread_local bool lastAnswer = false;
-    if (!lastOffset || *lastOffset != offset) {
-        lastAnswer = ReadZoneWellFormed(offset);
-        lastOffset = offset;
-    }
-    return lastAnswer;
+    const std::optional<OffsetValue> value = ReadOffset(offset);
+    return value && value->TotalMinutes() <= 14 * 60;
 }
 
 }  // namespace
@@ -154,10 +102,86 @@ FieldProblem CheckRequestFields(Database* db, const ChartRequest& r) {
     return {};
 }
 
+namespace {
+
+AcceptResult Refused(const std::string& message) {
+    AcceptResult result;
+    result.refused = true;
+    result.message = message;
+    return result;
+}
+
+// Accept from the computation on, for a request that passed the field check.
+AcceptResult AcceptChecked(Database* db, NameTables& tables, const ChartRequest& request, CurrentChart& chart,
+                           const Date& today, const AcceptSettings& settings) {
+    ChartRequest req = request;
+    if (req.optKPhorary) {  // as the Accept button selects it
+        req.optVedic = req.optWestern = req.optRamana = false;
+        req.optKP = true;
+    }
+
+    AcceptResult result;
+    CurrentChart computed;
+    const ComputeOutcome outcome = ComputeChart(req, tables, computed);
+    if (!outcome.ok) return Refused(outcome.message);
+
+    if (settings.tables == ChartTables::Write) {
+        if (db == nullptr) return Refused("No database is open.");
+        // The tables first; the new chart becomes current once they are committed.
+        const auto notMade = [](const std::string& reason) {
+            AcceptResult failed;
+            failed.message = std::string(kChartNotMade) + reason + "." + kChartKept;
+            return failed;
+        };
+        Database::Transaction transaction(*db);
+        if (!transaction.active()) return notMade(transaction.errorText().toStdString());
+        const TablesOutcome written = WriteChartTables(*db, tables, computed, req.name, &result.tableRows);
+        if (!written.ok) return notMade(written.message);
+        std::string error;
+        const std::optional<AspectMarkers> markers =
+            ComputeSignificators(*db, tables, computed, &error, &result.signifyRows);
+        if (!markers) return notMade(error);
+        result.markers = *markers;
+        if (!transaction.Commit()) return notMade(transaction.errorText().toStdString());
+    } else if (settings.rows) {
+        result.tableRows = BuildChartTableRows(tables, computed);
+        SignificatorTable significators =
+            BuildSignifyRows(tables, computed, result.tableRows.houses, result.tableRows.planets);
+        result.signifyRows = std::move(significators.rows);
+        result.markers = significators.markers;
+    }
+    chart = std::move(computed);
+
+    if (settings.tables == ChartTables::Write || settings.dasha) {
+        RunningDashaLists lists = RunningDashaContent(tables, chart, today);
+        result.running = std::move(lists.list1);
+        result.subPeriods = std::move(lists.list2);
+        result.dashaFound = lists.found;
+        result.dashaBold = lists.bold;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+AcceptResult AcceptChart(Database* db, NameTables& tables, const PreparedRequest& request,
+                         CurrentChart& chart, const Date& today, const AcceptSettings& settings) {
+    switch (request.refusal) {
+        case PreparedRequest::Refusal::None:
+        case PreparedRequest::Refusal::NoKpNumber:  // the computation says what is missing
+            break;
+        case PreparedRequest::Refusal::NoDatabase:
+            return Refused("No database is open.");
+        case PreparedRequest::Refusal::PlaceNotInMaster:
+        case PreparedRequest::Refusal::Field:
+            return Refused(request.problem.message);
+    }
+    return AcceptChecked(db, tables, request.request, chart, today, settings);
+}
+
 AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& request, CurrentChart& chart,
                          const Date& today) {
-    AcceptResult result;
-
     ChartRequest req = request;
     if (req.optKPhorary) {
         req.optVedic = req.optWestern = req.optRamana = false;
@@ -166,47 +190,8 @@ AcceptResult AcceptChart(Database& db, NameTables& tables, const ChartRequest& r
     // Nothing is computed from a field no chart can be cast from. (The chart
     // tables refuse the placeholder without spaces; refusing it here keeps
     // the chart in memory and the tables in step.)
-    if (const FieldProblem problem = CheckRequestFields(&db, req)) {
-        result.refused = true;
-        result.message = problem.message;
-        return result;
-    }
-
-    CurrentChart computed;
-    const ComputeOutcome outcome = ComputeChart(req, tables, computed);
-    if (!outcome.ok) {
-        result.refused = true;
-        result.message = outcome.message;
-        return result;
-    }
-
-    // The tables first; the new chart becomes current once they are committed.
-    const auto notMade = [&result](const std::string& reason) {
-        AcceptResult failed;
-        failed.message = std::string(kChartNotMade) + reason + "." + kChartKept;
-        return failed;
-    };
-    {
-        Database::Transaction transaction(db);
-        if (!transaction.active()) return notMade(transaction.errorText().toStdString());
-        const TablesOutcome written = WriteChartTables(db, tables, computed, req.name, &result.tableRows);
-        if (!written.ok) return notMade(written.message);
-        std::string error;
-        const std::optional<AspectMarkers> markers =
-            ComputeSignificators(db, tables, computed, &error, &result.signifyRows);
-        if (!markers) return notMade(error);
-        result.markers = *markers;
-        if (!transaction.Commit()) return notMade(transaction.errorText().toStdString());
-    }
-    chart = std::move(computed);
-
-    RunningDashaLists lists = RunningDashaContent(tables, chart, today);
-    result.running = std::move(lists.list1);
-    result.subPeriods = std::move(lists.list2);
-    result.dashaFound = lists.found;
-    result.dashaBold = lists.bold;
-    result.ok = true;
-    return result;
+    if (const FieldProblem problem = CheckRequestFields(&db, req)) return Refused(problem.message);
+    return AcceptChecked(&db, tables, req, chart, today, AcceptSettings{});
 }
 
 }  // namespace orvik

@@ -18,15 +18,13 @@
 #include "chart/current_chart.h"
 #include "engine/date.h"
 #include "kp/significators.h"
+#include "session/clock.h"
 #include "store/chart_request.h"
 
 namespace orvik {
 
 class Database;
 struct NameTables;
-
-// Today's date from the system clock (local time).
-Date Today();
 
 struct AcceptResult {
     bool ok = false;
@@ -94,6 +92,29 @@ struct FieldProblem {
 // in range with E/W and N/S. No problem: field None. Without a database a
 // place counts only with its own coordinates and zone.
 FieldProblem CheckRequestFields(Database* db, const ChartRequest& request);
+
+struct PreparedRequest;
+
+// Where Accept puts the chart's rows.
+enum class ChartTables {
+    Write,     // into `house`, `planet` and `psignify`, in one transaction
+    InMemory,  // nowhere: the same rows are built and returned only
+};
+
+struct AcceptSettings {
+    ChartTables tables = ChartTables::Write;
+    // In memory: whether the rows (and markers) and the dasha lists are
+    // wanted at all (a script that asks for the chart alone skips them).
+    bool rows = true;
+    bool dasha = true;
+};
+
+// Runs the pipeline for a prepared request (session/prepare.h), which has
+// passed the field check. Written: as below; `db` is needed. In memory: the
+// same refusals, the same chart, the rows and markers the same builders make
+// for the tables and the same dasha lists, with no database at all.
+AcceptResult AcceptChart(Database* db, NameTables& tables, const PreparedRequest& request,
+                         CurrentChart& chart, const Date& today, const AcceptSettings& settings = {});
 
 // Runs the pipeline for `request`. A KP horary request is computed with the
 // KP method, as the Accept button selects it. A request CheckRequestFields

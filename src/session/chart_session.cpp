@@ -2,26 +2,28 @@
 
 namespace orvik {
 
-ChartSession::ChartSession()
-    : tables(MakeNameTables(kEnglish)),
-      today([] { return QDate::currentDate(); }),
-      now([] { return QDateTime::currentDateTime(); }) {}
+ChartSession::ChartSession() : tables(MakeNameTables(kEnglish)) {}
 
 ChartSession::~ChartSession() = default;
 
-Date ChartSession::TodayDate() const {
-    const QDate d = today ? today() : QDate::currentDate();
-    return Date{d.day(), d.month(), d.year()};
+AcceptResult ChartSession::Accept(const ChartRequest& r) {
+    if (!db) return NoDatabase();
+    return Record(r, AcceptChart(*db, tables, r, chart, TodayDate()));
 }
 
-AcceptResult ChartSession::Accept(const ChartRequest& r) {
-    if (!db) {
-        AcceptResult none;
-        none.message = "No database is open.";
-        none.refused = true;
-        return none;
-    }
-    AcceptResult result = AcceptChart(*db, tables, r, chart, TodayDate());
+AcceptResult ChartSession::Accept(const PreparedRequest& r) {
+    if (!db) return NoDatabase();
+    return Record(r.request, AcceptChart(db.get(), tables, r, chart, TodayDate()));
+}
+
+AcceptResult ChartSession::NoDatabase() {
+    AcceptResult none;
+    none.message = "No database is open.";
+    none.refused = true;
+    return none;
+}
+
+AcceptResult ChartSession::Record(const ChartRequest& r, AcceptResult result) {
     lastAcceptFailed = !result.ok;
     if (result.ok) {
         request = r;

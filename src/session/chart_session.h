@@ -14,6 +14,8 @@
 #include "chart/current_chart.h"
 #include "kp/significators.h"
 #include "session/accept.h"
+#include "session/clock.h"
+#include "session/prepare.h"
 #include "store/chart_request.h"
 #include "store/database.h"
 #include "zodiac/name_tables.h"
@@ -51,6 +53,8 @@ public:
     // dasha lists here. Needs `db`. When it fails, the previous chart, its
     // tables and its request stay current.
     AcceptResult Accept(const ChartRequest& r);
+    // The same for a request PrepareRequest made ready.
+    AcceptResult Accept(const PreparedRequest& r);
     // True after an Accept that did not make its chart, until one does: the
     // chart in hand is still that of `request`, whatever the controls hold.
     bool lastAcceptFailed = false;
@@ -62,12 +66,11 @@ public:
     // The database connection (null until start-up opened it).
     std::unique_ptr<Database> db;
 
-    // Today's date; tests replace it with a fixed date.
-    std::function<QDate()> today;
-    Date TodayDate() const;
-    // The present moment, local time, for windows that start from it (the
-    // marriage match, the directions). Tests set a fixed moment.
-    std::function<QDateTime()> now;
+    // The clock every "now" and "today" of the program is read from; tests
+    // fix it.
+    Clock clock;
+    Date TodayDate() const { return clock.Today(); }
+    QDateTime Now() const { return clock.Now(); }
 
     // The request as the main window's controls hold it now (possibly not
     // accepted yet); installed by the main window.
@@ -76,6 +79,10 @@ public:
     // after a failed Accept the accepted one, so that no window shows the
     // new name and date over the previous chart.
     ChartRequest CurrentRequest() const;
+
+private:
+    static AcceptResult NoDatabase();
+    AcceptResult Record(const ChartRequest& r, AcceptResult result);
 };
 
 }  // namespace orvik

@@ -155,13 +155,50 @@ OffsetParts SplitOffset(const QString& offset) {
     const double minutes = NumberValue(minutesText.toStdString());
     // Seconds after a second ":" ("+0:19:32", a local mean time) stay with the minutes.
     const qsizetype secondsColon = minutesText.indexOf(QLatin1Char(':'));
-    const double seconds = secondsColon < 0 ? 0.0 : NumberValue(minutesText.mid(secondsColon + 1).toStdString());
+    const double seconds =
+        secondsColon < 0 ? 0.0 : NumberValue(minutesText.mid(secondsColon + 1).toStdString());
     parts.signHours = sign + QString::number(hours, 'g', 15);
     parts.minutes = QString::number(minutes, 'g', 15);
     if (seconds != 0.0) parts.minutes += QLatin1Char(':') + TwoDigits(static_cast<int>(seconds));
     const double zone = hours + minutes / 60.0 + seconds / 3600.0;
     parts.zone = static_cast<float>(sign == QLatin1String("-") ? -zone : zone);
     return parts;
+}
+
+std::optional<OffsetValue> ReadOffset(std::string_view text) {
+    const std::string_view t = TrimBlanks(text);
+    std::size_t i = 0;
+    OffsetValue v;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        v.signWritten = true;
+        v.negative = t[i] == '-';
+        ++i;
+    }
+    const auto digit = [&t](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    const auto two = [&t](std::size_t k) { return (t[k] - '0') * 10 + (t[k + 1] - '0'); };
+    if (!digit(i)) return std::nullopt;
+    v.hours = t[i++] - '0';
+    if (digit(i)) v.hours = v.hours * 10 + (t[i++] - '0');
+    // Minutes (and seconds): ":" and two digits, the first of them 0..5.
+    const auto sixty = [&](std::size_t k) {
+        return k + 2 < t.size() && t[k] == ':' && digit(k + 1) && digit(k + 2) && t[k + 1] <= '5';
+    };
+    if (!sixty(i)) return std::nullopt;
+    v.minutes = two(i + 1);
+    i += 3;
+    if (i < t.size()) {
+        if (!sixty(i)) return std::nullopt;
+        v.seconds = two(i + 1);
+        v.secondsWritten = true;
+        i += 3;
+    }
+    if (i != t.size()) return std::nullopt;
+    return v;
+}
+
+float OffsetValue::Zone() const {
+    const double zone = hours + minutes / 60.0 + seconds / 3600.0;
+    return static_cast<float>(negative ? -zone : zone);
 }
 
 QString JoinOffset(const QString& signHours, const QString& minutes) {
@@ -248,7 +285,8 @@ bool LoadRequest(Database& db, const QString& name, ChartType type, ChartRequest
     ReadRow(query, UsersdataColumns(), loaded);
     const std::string storedOffset = loaded.gmtOffset;
     const float storedZone = loaded.zone;
-    if (LoadPlace(db, QString::fromStdString(loaded.place), loaded) && !FromStd(storedOffset).trimmed().isEmpty()) {
+    if (LoadPlace(db, QString::fromStdString(loaded.place), loaded) &&
+        !FromStd(storedOffset).trimmed().isEmpty()) {
         loaded.gmtOffset = storedOffset;
         loaded.zone = storedZone;
     }

@@ -8,7 +8,9 @@
 // stored scrambled (store/scramble.h); every lookup compares scrambled bytes.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/chart_state.h"
 #include "store/chart_request.h"
@@ -73,6 +75,26 @@ struct OffsetParts {
     float zone = 0.0f;
 };
 OffsetParts SplitOffset(const QString& offset);
+
+// An offset text of the stored form, read exactly: an optional sign (none
+// written: east), one or two digits of hours, ":" and two digits of minutes
+// (00..59), and for an old local mean time ":" and two digits of seconds,
+// blanks around it allowed. nullopt for any other text. Every reader of an
+// offset (Accept's check, orvik-chart's --offset, the place master's lists)
+// starts here and adds its own range.
+struct OffsetValue {
+    bool signWritten = false;
+    bool negative = false;
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    bool secondsWritten = false;
+    // Hours, minutes and seconds in minutes, the sign aside.
+    int TotalMinutes() const { return hours * 60 + minutes; }
+    // The zone in hours, as SplitOffset gives it (negative for "-").
+    float Zone() const;
+};
+std::optional<OffsetValue> ReadOffset(std::string_view text);
 // Sign and hours plus minutes back into the stored form: ("+5", "0") -> "+5:00",
 // ("+0", "19:32") -> "+0:19:32".
 QString JoinOffset(const QString& signHours, const QString& minutes);

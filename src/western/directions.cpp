@@ -1,18 +1,9 @@
 #include "western/directions.h"
 
-#include <ctime>
-
 #include "chart/compute.h"
 #include "engine/houses.h"
 
 namespace orvik {
-
-ClockReading SystemClockNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
-}
 
 ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& now) {
     const ChartRequest at = RequestAtClock(request, now);

@@ -11,9 +11,6 @@
 
 namespace orvik {
 
-// The system clock's local date, hour and minute.
-ClockReading SystemClockNow();
-
 struct ChartForNow {
     bool ok = false;
     std::string message;  // why it cannot be computed, when !ok

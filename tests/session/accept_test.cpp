@@ -190,7 +190,7 @@ TEST(AcceptFaults, ARefusedWriteKeepsThePreviousChartTogether) {
         QString error;
         session.db = Database::Open(path, &error);
         ASSERT_NE(session.db, nullptr) << error.toStdString();
-        session.today = [] { return QDate(2024, 1, 1); };
+        session.clock = Clock::Fixed(QDateTime(QDate(2024, 1, 1), QTime(12, 0)));
         ChartRequest controls = testing::SampleRequest();  // the main window's controls
         session.currentRequest = [&controls] { return controls; };
 

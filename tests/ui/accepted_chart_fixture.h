@@ -55,7 +55,7 @@ struct AcceptedChart {
         state.db = Database::OpenInMemoryCopy(QStringLiteral(ORVIK_BIN_DIR "/orvikdemo.db"), &error);
         EXPECT_NE(state.db, nullptr) << error.toStdString();
         state.dialogs = &dialogs;
-        state.today = [] { return QDate(2024, 6, 1); };
+        state.clock = Clock::Fixed(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
         state.tables = MakeNameTables(language);
         state.showMainWindow = [this] { ++mainWindowShown; };
         RegisterWindows(state);

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "kp/ruling_now.h"
-#include "store/zone_at_date.h"
+#include "session/prepare.h"
 #include "ui/app_state.h"
 #include "ui/back_key.h"
 #include "ui/colours.h"
@@ -244,14 +244,11 @@ void FrmRP::ShowBox(QLineEdit* box, const std::string& text, RulingColour colour
 
 void FrmRP::ShowNow() {
     if (!state_.requestAccepted) return;
-    const QDateTime t = state_.now ? state_.now() : QDateTime::currentDateTime();
-    moment_ = {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
+    const QDateTime t = state_.Now();
+    moment_ = Clock::ReadingOf(t);
     // The chart's place, with the zone and daylight flag in force at the
     // moment when the place has a zone id, else the request's own.
-    ChartRequest request = state_.request;
-    if (state_.db)
-        ApplyZone(ZoneOfRequestAt(*state_.db, request, t.date(), QTime(moment_.hour, moment_.minute)),
-                  request);
+    const ChartRequest request = ZoneInForce(state_.db.get(), state_.request, moment_);
     const RulingPlanetsOfMoment now = RulingPlanetsAt(state_.tables, request, moment_);
     if (!now.ok) {
         if (state_.dialogs) state_.Ask().Message(this, QString::fromStdString(now.message));

@@ -874,7 +874,7 @@ void FrmDataSheet::AdoptTypedPlace() {
 }
 
 void FrmDataSheet::FillNow() {
-    const QDateTime now = state_.now ? state_.now() : QDateTime::currentDateTime();
+    const QDateTime now = state_.Now();
     const QDate date = now.date();
     const QTime time = now.time();
     SetComboText(cmbDay_, QString::number(date.day()));
@@ -892,10 +892,26 @@ void FrmDataSheet::FillNow() {
     zoneLine_->MomentSetByUser();
 }
 
+PreparedRequest FrmDataSheet::Prepare(bool lookUpKpNumber) const {
+    PrepareSettings settings;
+    settings.loadPlace = false;  // the boxes hold the place the user chose
+    // The zone boxes hold the zone database's values unless the user typed
+    // them, clicked "Day Light" or loaded a stored request.
+    settings.offsetGiven = settings.daylightGiven = zoneLine_->source() != ZoneLine::Source::ZoneDatabase;
+    settings.kpNumberGiven = !lookUpKpNumber;
+    settings.storedKpNumberForEveryChart = true;
+    return PrepareRequest(state_.db.get(), RequestFromControls(), settings);
+}
+
 bool FrmDataSheet::CheckFields() {
     if (!state_.db) return true;  // the pipeline says there is no database
-    const FieldProblem problem = CheckRequestFields(state_.db.get(), RequestFromControls());
-    if (!problem) return true;
+    return ShowRefusal(Prepare(false));
+}
+
+bool FrmDataSheet::ShowRefusal(const PreparedRequest& prepared) {
+    using Refusal = PreparedRequest::Refusal;
+    if (prepared.refusal != Refusal::Field && prepared.refusal != Refusal::PlaceNotInMaster) return true;
+    const FieldProblem& problem = prepared.problem;
     state_.Ask().Message(this, Q(problem.message));
     QWidget* box = nullptr;
     switch (problem.field) {
@@ -971,10 +987,9 @@ void FrmDataSheet::RemoveCurrent() {
 // ---------------------------------------------------------------------------
 // Accept
 
-bool FrmDataSheet::ObtainKpNumber() {
-    if (!state_.db) return false;
-    kpNumber_ = StoredKpNumber(*state_.db, cmbFname_->currentText());
-    if (SelectedChartType() != ChartType::KpHorary || kpNumber_ != 0) return true;
+bool FrmDataSheet::ObtainKpNumber(PreparedRequest& prepared) {
+    kpNumber_ = prepared.request.kpNumber;
+    if (prepared.refusal != PreparedRequest::Refusal::NoKpNumber) return true;
     for (;;) {
         const std::optional<QString> answer = state_.Ask().Prompt(
             this, QString::fromLatin1(kKpNumberPrompt), QString::fromLatin1(kKpNumberTitle), QString());
@@ -987,6 +1002,8 @@ bool FrmDataSheet::ObtainKpNumber() {
                 continue;
             case KpNumberAnswer::Kind::Accepted:
                 kpNumber_ = parsed.number;
+                prepared.request.kpNumber = parsed.number;
+                prepared.refusal = PreparedRequest::Refusal::None;
                 return true;
         }
     }
@@ -1033,18 +1050,22 @@ bool FrmDataSheet::Accept() {
     // so that a refusal never leaves them beside these details.
     if (shownRequest_ && !SameChart(*shownRequest_, RequestFromControls())) ClearChart();
     // Nothing is computed from a field no chart can be cast from.
-    if (!CheckFields()) return false;
+    std::optional<PreparedRequest> prepared;
+    if (state_.db) {
+        prepared = Prepare(true);
+        if (!ShowRefusal(*prepared)) return false;
+    }
     // 1. (Chart is enabled once there is a chart to show.)
     cmdSave_->show();
     SetEnabled(command::Language, true);
     SetEnabled(command::Notes, false);
     // 2.
-    if (!ObtainKpNumber()) return false;
+    if (!prepared || !ObtainKpNumber(*prepared)) return false;
     // 3.-5.
     if (SelectedChartType() == ChartType::KpHorary) optKP_->setChecked(true);
     ApplyCommandStates(SelectedChartType(), SelectedMethod());
     // 6.
-    const bool computed = ComputeChart();
+    const bool computed = ComputeChart(*prepared);
     if (computed)
         SetEnabled(command::Chart, true);
     else if (!showsChart())
@@ -1055,20 +1076,10 @@ bool FrmDataSheet::Accept() {
     return computed;
 }
 
-bool FrmDataSheet::ComputeChart() {
-    const ChartRequest request = RequestFromControls();
-    // The moment boxes take any text. A number no calendar or clock can hold
-    // (such as a minute of 1e308) would carry infinities into the position
-    // engine; it is refused here with the date message.
-    for (const std::string* field :
-         {&request.day, &request.month, &request.year, &request.hour, &request.minute}) {
-        const double value = NumberValue(*field);
-        if (!std::isfinite(value) || std::fabs(value) > 1.0e6) {
-            state_.Ask().Message(this, QString::fromLatin1(kDateRangeMessage));
-            return false;
-        }
-    }
-    const AcceptResult result = state_.Accept(request);
+bool FrmDataSheet::ComputeChart() { return ComputeChart(Prepare(false)); }
+
+bool FrmDataSheet::ComputeChart(const PreparedRequest& prepared) {
+    const AcceptResult result = state_.Accept(prepared);
     if (!result.ok) {
         state_.Ask().Message(this, Q(result.message));
         if (result.refused) cmbFname_->setFocus();

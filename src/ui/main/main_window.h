@@ -16,6 +16,7 @@
 
 #include "engine/chart_state.h"
 #include "session/accept.h"
+#include "session/prepare.h"
 #include "store/chart_request.h"
 #include "ui/window_registry.h"
 
@@ -97,6 +98,7 @@ public:
     // Computes the request in the controls and redraws the summary, without
     // the KP prompt or the command states (language switch, stale chart).
     bool ComputeChart();
+    bool ComputeChart(const PreparedRequest& prepared);
     // Store the request; refused, with the field's message, when Accept would
     // refuse it.
     void Save();
@@ -167,7 +169,7 @@ private:
     QAction* RequireCommand(const char* name) const;
     void Connect();
     void RunLoadingSteps();
-    bool ObtainKpNumber();
+    bool ObtainKpNumber(PreparedRequest& prepared);
     void SetRequestFields(const ChartRequest& request);
     void SetPlaceFields(const ChartRequest& request);
     void ShowResult(const AcceptResult& result);
@@ -178,6 +180,11 @@ private:
     // False, after saying why and putting the cursor in the box at fault,
     // when no chart can be cast from the request in the controls.
     bool CheckFields();
+    // The request of the boxes through PrepareRequest; the stored KP number
+    // is looked up when asked.
+    PreparedRequest Prepare(bool lookUpKpNumber) const;
+    // Says what a refused field is and puts the cursor there; false then.
+    bool ShowRefusal(const PreparedRequest& prepared);
     // The user typed in the place box: a name other than that of the place
     // whose data the boxes hold clears those boxes.
     void PlaceTyped(const QString& text);

@@ -443,7 +443,7 @@ void FrmMarriageMatchPoints::RunLoadingSteps() {
 
     // 5. The date and time of now. The hour list shows the hour of a 12-hour
     // clock counted from 0: noon is 0 PM and midnight 0 AM.
-    const QDateTime now = state_.now ? state_.now() : QDateTime::currentDateTime();
+    const QDateTime now = state_.Now();
     SetComboText(cmbDay_, QString::number(now.date().day()));
     SetComboText(cmbMon_, QString::number(now.date().month()));
     SetComboText(cmbYear_, QString::number(now.date().year()));

@@ -78,7 +78,7 @@ protected:
         state.db = Database::Open(path, &error);
         ASSERT_NE(state.db, nullptr) << error.toStdString();
         state.dialogs = &dialogs;
-        state.today = [] { return QDate(2024, 6, 1); };
+        state.clock = Clock::Fixed(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
         state.showMainWindow = [this] { ++mainShown; };
         state.RegisterWindow(window::Signify,
                              [this](AppState&, QWidget*, const WindowArgs& args) -> QWidget* {

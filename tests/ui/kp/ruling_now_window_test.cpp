@@ -50,7 +50,7 @@ class RulingNowWindow : public ::testing::TestWithParam<const char*> {};
 TEST_P(RulingNowWindow, NowShowsTheMomentBesideTheChartAndRefreshReadsTheClockAgain) {
     AcceptedChart f(GetParam());
     QDateTime clock(QDate(2024, 3, 7), QTime(21, 5));
-    f.state.now = [&clock] { return clock; };
+    f.state.clock.Set([&clock] { return clock; });
     auto* w = f.Open<FrmRP>(window::Ruling);
     ASSERT_NE(w, nullptr);
     w->show();

@@ -51,7 +51,7 @@ TEST(MainWindowScreens, EachStyleAndLanguageDrawsAndFits) {
     ASSERT_NE(state.db, nullptr) << error.toStdString();
     ScriptedDialogs dialogs;
     state.dialogs = &dialogs;
-    state.today = [] { return QDate(2024, 6, 15); };
+    state.clock = Clock::Fixed(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
     FillSignGlyphs(state.tables);
 
     FrmDataSheet win(state);

@@ -54,7 +54,7 @@ protected:
         state->db = Database::Open(path, &error);
         ASSERT_NE(state->db, nullptr) << error.toStdString();
         state->dialogs = &dialogs;
-        state->today = [] { return QDate(2024, 6, 15); };
+        state->clock = Clock::Fixed(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
         FillSignGlyphs(state->tables);
     }
     void TearDown() override {
@@ -817,7 +817,7 @@ TEST_F(MainWindowTest, NowFillsThePresentMoment) {
           Row{QDateTime(QDate(2025, 7, 31), QTime(12, 0)), "31", "7", "2025", "12", "0", true, true},
           Row{QDateTime(QDate(2026, 3, 1), QTime(23, 59)), "1", "3", "2026", "11", "59", true, false}}) {
         SCOPED_TRACE(row.now.toString(Qt::ISODate).toStdString());
-        state->now = [row] { return row.now; };
+        state->clock.Set([row] { return row.now; });
         Child<QPushButton>("cmdNow")->click();
         EXPECT_EQ(Child<QComboBox>("cmbDay")->currentText(), row.day);
         EXPECT_EQ(Child<QComboBox>("cmbMon")->currentText(), row.month);

@@ -38,7 +38,7 @@ protected:
         state->db = Database::Open(path, &error);
         ASSERT_NE(state->db, nullptr) << error.toStdString();
         state->dialogs = &dialogs;
-        state->today = [] { return QDate(2024, 6, 15); };
+        state->clock = Clock::Fixed(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
         FillSignGlyphs(state->tables);
     }
     void TearDown() override {

@@ -315,7 +315,7 @@ TEST_F(LoginWindowTest, PlainTextPasswordFromAnOldFileIsRefused) {
 TEST_F(LoginWindowTest, PassWordCommandHidesTheMainWindowUntilTheLogin) {
     AddUser(kUser, kPassword);
     FillSignGlyphs(state->tables);
-    state->today = [] { return QDate(2024, 6, 15); };
+    state->clock = Clock::Fixed(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
     auto main = std::make_unique<FrmDataSheet>(*state);
     main->show();
     main->command("mnuPassword")->trigger();

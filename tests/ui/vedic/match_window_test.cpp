@@ -55,7 +55,7 @@ ChartRequest Ravi() { return BirthRequest("Ravi", 15, 8, 1975); }
 struct MatchFixture : AcceptedChart {
     explicit MatchFixture(const char* language, QDateTime now = QDateTime(QDate(2024, 6, 1), QTime(12, 7)))
         : AcceptedChart(language) {
-        state.now = [now] { return now; };
+        state.clock.Set([now] { return now; });
         if (state.db) {
             EXPECT_EQ(StoreRequest(*state.db, Ravi()), StoreResult::Stored);
             EXPECT_EQ(StoreRequest(*state.db, Anita()), StoreResult::Stored);
@@ -497,7 +497,7 @@ TEST(MatchWindowOpening, HourOfNow) {
 // opens and that pair scores 0.
 TEST(MatchWindowOpening, NoStoredNamesAndADamagedPointTable) {
     AcceptedChart f("english");
-    f.state.now = [] { return QDateTime(QDate(2024, 6, 1), QTime(9, 0)); };
+    f.state.clock.Set([] { return QDateTime(QDate(2024, 6, 1), QTime(9, 0)); });
     ASSERT_TRUE(
         f.Exec("UPDATE links1 SET points = 'x' WHERE rowid = (SELECT rowid FROM links1 ORDER BY rowid LIMIT "
                "1 OFFSET 36)"));

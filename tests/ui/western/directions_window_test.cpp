@@ -18,7 +18,7 @@ using testing::CellFore;
 using testing::CellText;
 
 void SetClock(AcceptedChart& f, int year, int month, int day, int hour, int minute, int second = 0) {
-    f.state.now = [=] { return QDateTime(QDate(year, month, day), QTime(hour, minute, second)); };
+    f.state.clock.Set([=] { return QDateTime(QDate(year, month, day), QTime(hour, minute, second)); });
 }
 
 void CloseAll(AcceptedChart& f) {
