@@ -29,6 +29,9 @@ std::string Trim(std::string_view text);
 // line and paragraph separators).
 std::string_view TrimBlanks(std::string_view text);
 
+// `c` written as UTF-8 onto the end of `out` (one to four bytes).
+void AppendUtf8(std::string& out, char32_t c);
+
 // A whole number written with the digits 0-9 only, blanks around it allowed
 // (TrimBlanks), of at most `maxDigits` digits (at most nine, so that it fits
 // an int); nullopt for any other text, an empty one included. "07" is 7,

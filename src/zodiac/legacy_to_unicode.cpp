@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/values.h"
+
 namespace orvik {
 namespace {
 
@@ -273,19 +275,6 @@ private:
     bool pendingI_ = false;
 };
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string correctSlips(std::string text) {
     for (const Slip& slip : kSlips) {
         for (std::size_t at = text.find(slip.typed); at != std::string::npos;
@@ -304,7 +293,7 @@ std::string legacyToUnicode(const std::string& legacy) {
     std::string out;
     for (char32_t c : conv.finish()) {
         // Bytes above 127 name no glyph of the code; keep them as Latin-1 text.
-        appendUtf8(out, c);
+        AppendUtf8(out, c);
     }
     return out;
 }

@@ -895,9 +895,9 @@ void FrmDataSheet::FillNow() {
 PreparedRequest FrmDataSheet::Prepare(bool lookUpKpNumber) const {
     PrepareSettings settings;
     settings.loadPlace = false;  // the boxes hold the place the user chose
-    // The zone boxes hold the zone database's values unless the user typed
-    // them, clicked "Day Light" or loaded a stored request.
-    settings.offsetGiven = settings.daylightGiven = zoneLine_->source() != ZoneLine::Source::ZoneDatabase;
+    // The zone boxes hold what the chart is cast with: the zone line fills
+    // them from the zone database as the user picks the place and the moment.
+    settings.offsetGiven = settings.daylightGiven = true;
     settings.kpNumberGiven = !lookUpKpNumber;
     settings.storedKpNumberForEveryChart = true;
     return PrepareRequest(state_.db.get(), RequestFromControls(), settings);
