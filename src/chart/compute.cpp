@@ -56,7 +56,7 @@ ReadRequestResult ReadRequest(const ChartRequest& request) {
     } else {
         return Refuse(r, kNoChartTypeMessage);
     }
-    if (request.kpNumber < 0 || request.kpNumber > 249) return Refuse(r, kKpNumberMessage);
+    if (request.kpNumber < 0 || request.kpNumber > kHighestKpNumber) return Refuse(r, kKpNumberMessage);
     r.kpNumber = static_cast<std::int16_t>(request.kpNumber);
     if (r.chartType == ChartType::KpHorary && r.kpNumber < 1) return Refuse(r, kKpNumberMessage);
 

@@ -110,7 +110,7 @@ double MidheavenFromSiderealTime(double siderealTime, double obliquity) {
     return NormalizeDegrees(RadToDeg(m));
 }
 
-std::array<double, 250> KpNumberTable() {
+std::array<double, kHighestKpNumber + 1> KpNumberTable() {
     static constexpr double kLength[10] = {0.0,       7.0 / 9.0,  20.0 / 9.0, 6.0 / 9.0,  10.0 / 9.0,
                                            7.0 / 9.0, 18.0 / 9.0, 16.0 / 9.0, 19.0 / 9.0, 17.0 / 9.0};
     std::array<double, 84> a{};
@@ -127,7 +127,7 @@ std::array<double, 250> KpNumberTable() {
         }
     }
 
-    std::array<double, 250> b{};
+    std::array<double, kHighestKpNumber + 1> b{};
     for (int n = 1; n <= 22; ++n) b[n] = a[n];
     b[23] = 30.0;
     for (int n = 24; n <= 41; ++n) b[n] = a[n - 1];
@@ -137,16 +137,17 @@ std::array<double, 250> KpNumberTable() {
     b[64] = 90.555555555;
     for (int n = 65; n <= 83; ++n) b[n] = a[n - 2];
     for (int n = 84; n <= 166; ++n) b[n] = b[n - 83] + 120.0;
-    for (int n = 167; n <= 249; ++n) b[n] = b[n - 166] + 240.0;
-    for (int n = 1; n <= 249; ++n) b[n] = b[n] + 0.0009;
+    for (int n = 167; n <= kHighestKpNumber; ++n) b[n] = b[n - 166] + 240.0;
+    for (int n = 1; n <= kHighestKpNumber; ++n) b[n] = b[n] + 0.0009;
     return b;
 }
 
 double KpHoraryAscendant(int n, double ayanamsa) {
-    if (n < 1 || n > 249) {
-        throw std::out_of_range("KP number " + std::to_string(n) + " is outside 1..249");
+    if (n < 1 || n > kHighestKpNumber) {
+        throw std::out_of_range("KP number " + std::to_string(n) + " is outside 1.." +
+                                std::to_string(kHighestKpNumber));
     }
-    static const std::array<double, 250> kTable = KpNumberTable();
+    static const std::array<double, kHighestKpNumber + 1> kTable = KpNumberTable();
     return NormalizeDegrees(kTable[n] + ayanamsa);
 }
 

@@ -42,11 +42,15 @@ void SiderealTime(ChartState& c);
 double AscendantFromSiderealTime(double siderealTime, double obliquity, double latitude);
 double MidheavenFromSiderealTime(double siderealTime, double obliquity);
 
-// The 249 KP sub starts (sidereal degrees, + 0.0009), index 1..249; index 0
-// is unused and 0.
-std::array<double, 250> KpNumberTable();
+// The highest KP number: a KP horary chart is asked for by a number from 1
+// to this, one for each sub of the zodiac.
+inline constexpr int kHighestKpNumber = 249;
 
-// Tropical ascendant of KP number n (1..249) for the given ayanamsa.
+// The KP sub starts (sidereal degrees, + 0.0009), index 1..kHighestKpNumber;
+// index 0 is unused and 0.
+std::array<double, kHighestKpNumber + 1> KpNumberTable();
+
+// Tropical ascendant of KP number n (1..kHighestKpNumber) for the given ayanamsa.
 // Throws std::out_of_range for any other n.
 double KpHoraryAscendant(int n, double ayanamsa);
 

@@ -3,22 +3,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 
 namespace orvik {
-
-QPushButton* MakeColourButton(const QString& caption, const QString& objectName, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
-            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
-            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
-    return button;
-}
 
 QColor VbColour(quint32 bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
@@ -60,10 +48,6 @@ void ColourMenu(QMenu* menu, const QString& sheet) {
     for (QAction* action : menu->actions())
         if (QMenu* sub = action->menu(); sub && sub != menu) ColourMenu(sub, sheet);
 }
-
-}  // namespace
-
-namespace {
 
 void ColourMenuBar(QMenuBar* bar, const QColor& colour) {
     if (!bar || !colour.isValid()) return;

@@ -10,7 +10,6 @@
 #include <optional>
 
 class QMenuBar;
-class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -29,10 +28,6 @@ QColor VbColour(const QString& text);
 
 // Gives the window the common background colour.
 void ApplyWindowBackground(QWidget* window);
-
-// A colour button: a push button in the menu colour, as every window's
-// command buttons are drawn.
-QPushButton* MakeColourButton(const QString& caption, const QString& objectName, QWidget* parent);
 
 // Colours the menu bar and every drop-down menu under it (sub-menus too).
 // An invalid colour text leaves them as they are.

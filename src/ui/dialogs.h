@@ -3,7 +3,7 @@
 // messages, Yes/No questions, the text prompt, the printer dialog and the
 // save-file dialog.
 // Windows receive a Dialogs& so tests can answer these boxes and read back
-// what was asked (see ScriptedDialogs).
+// what was asked (see ScriptedDialogs in tests/ui/scripted_dialogs.h).
 #include <QString>
 #include <optional>
 

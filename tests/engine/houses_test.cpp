@@ -114,9 +114,9 @@ TEST(KpNumberTableTest, EntriesAndOrder) {
         {84, 120.0},   {106, 150.0},   {167, 240.0},     {249, 357.8889},
     };
     for (const Case& c : cases) EXPECT_NEAR(table[c.n] - 0.0009, c.start, 5e-5) << c.n;
-    for (int n = 2; n <= 249; ++n) EXPECT_GT(table[n], table[n - 1]) << n;
+    for (int n = 2; n <= kHighestKpNumber; ++n) EXPECT_GT(table[n], table[n - 1]) << n;
     EXPECT_THROW(KpHoraryAscendant(0, 23.0), std::out_of_range);
-    EXPECT_THROW(KpHoraryAscendant(250, 23.0), std::out_of_range);
+    EXPECT_THROW(KpHoraryAscendant(kHighestKpNumber + 1, 23.0), std::out_of_range);
 }
 
 TEST(KpHoraryTest, AscendantFromTheNumber) {
@@ -140,7 +140,7 @@ TEST(KpHoraryTest, SiderealTimeRaisesTheChosenAscendant) {
     // The sidereal time worked back from the KP ascendant must give that
     // ascendant again (within the margin of the fixed obliquity values).
     for (double latitude : {0.0, 13.0, -33.9, 51.5, 60.0}) {
-        for (int n = 1; n <= 249; ++n) {
+        for (int n = 1; n <= kHighestKpNumber; ++n) {
             ChartState c = Chart(Method::KP, ChartType::KpHorary, latitude, -80.0, 0.0, n);
             c.centuries = 1.0;
             ComputeHouses(c);

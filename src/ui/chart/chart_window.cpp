@@ -26,6 +26,7 @@
 #include "ui/display.h"
 #include "ui/glyphs.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 #include "zodiac/lookups.h"
 #include "zodiac/name_tables.h"
 
@@ -138,32 +139,6 @@ private:
 
 namespace {
 
-// Holds the chart pictures at the largest size of their proportions that
-// fits, centred, so the picture takes the room the grids leave instead of
-// claiming height by its width.
-class PictureFrame : public QWidget {
-public:
-    PictureFrame(QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
-        content_->setParent(this);
-    }
-    QSize sizeHint() const override { return QSize(440, 407); }
-    QSize minimumSizeHint() const override {
-        return QSize(static_cast<int>(ChartPictureWidget::kCanvasWidth),
-                     static_cast<int>(ChartPictureWidget::kCanvasHeight));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const double ratio = ChartPictureWidget::kCanvasWidth / ChartPictureWidget::kCanvasHeight;
-        QSize fit(width(), static_cast<int>(width() / ratio));
-        if (fit.height() > height()) fit = QSize(static_cast<int>(height() * ratio), height());
-        content_->setGeometry(QRect(QPoint((width() - fit.width()) / 2, 0), fit));
-    }
-
-private:
-    QWidget* content_;
-};
-
 ChartGrid* MakeGrid(QWidget* parent, const char* name, int dataRows, const QStringList& titles) {
     auto* grid = new ChartGrid(dataRows, static_cast<int>(titles.size()), parent);
     grid->setObjectName(QLatin1String(name));
@@ -181,16 +156,6 @@ ChartGrid* MakeGrid(QWidget* parent, const char* name, int dataRows, const QStri
         grid->setHorizontalHeaderLabels(titles);
     }
     return grid;
-}
-
-// The item of a cell, created when missing.
-QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    return item;
 }
 
 // A cell showing a stored name in the grid-cell font of the language.
@@ -315,7 +280,7 @@ void FrmChart::BuildControls() {
     picSouth_->setObjectName(QStringLiteral("picSouth"));
     pictures_->addWidget(picNorth_);
     pictures_->addWidget(picSouth_);
-    auto* pictureFrame = new PictureFrame(pictures_, central);
+    auto* pictureFrame = new PictureFrame(pictures_, QSize(440, 407), central);
     pictureFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     details_ = MakeGrid(central, "DetailsGrid", kDetailRows, QStringList{QString()});

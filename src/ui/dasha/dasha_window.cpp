@@ -14,6 +14,7 @@
 #include "ui/colours.h"
 #include "ui/display.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 
@@ -39,17 +40,6 @@ void StyleList(QListWidget* list, quint32 back, const QColor& text) {
     pal.setColor(QPalette::Base, VbColour(back));
     pal.setColor(QPalette::Text, text);
     list->setPalette(pal);
-}
-
-QPushButton* ColourButton(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
-            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
-            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
-    return b;
 }
 
 }  // namespace
@@ -91,9 +81,9 @@ FrmDasha::FrmDasha(AppState& state, QWidget* parent, const WindowArgs& args)
     list2_->setObjectName("List2");
     StyleList(list2_, kList2Back, Qt::black);
 
-    cmdPrint_ = ColourButton(QStringLiteral("&Print"), "cmdPrint", this);
-    cmdPrintPdf_ = ColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
-    cmdBack_ = ColourButton(QStringLiteral("&Back"), "cmdBack", this);
+    cmdPrint_ = MakeColourButton(QStringLiteral("&Print"), "cmdPrint", this);
+    cmdPrintPdf_ = MakeColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
+    cmdBack_ = MakeColourButton(QStringLiteral("&Back"), "cmdBack", this);
 
     // The lists take their width from their longest line; the right list
     // keeps its place while hidden so the window does not change size.

@@ -16,6 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 
 namespace orvik {
@@ -148,13 +149,7 @@ FrmRP::FrmRP(AppState& state, QWidget* parent) : QMainWindow(parent), state_(sta
     description->setWordWrap(true);
     description->setTextFormat(Qt::PlainText);
 
-    cmdBack_ = new QPushButton(QStringLiteral("&Back"), central);
-    cmdBack_->setObjectName("cmdBack");
-    cmdBack_->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
-            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
-            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
+    cmdBack_ = MakeColourButton(QStringLiteral("&Back"), QStringLiteral("cmdBack"), central);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdBack_);

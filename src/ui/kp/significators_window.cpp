@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 
@@ -78,15 +79,6 @@ QTableWidget* MakeGrid(const char* name, int rows, int columns, QWidget* parent)
     grid->setWordWrap(false);
     grid->setFont(DisplayFont(FontTarget::GridCell, DisplayLanguage::English()));
     return grid;
-}
-
-QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    return item;
 }
 
 // Row 0 and column 0 are the grid's fixed cells.

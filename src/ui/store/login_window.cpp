@@ -18,22 +18,15 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 
 namespace {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    const QColor face = VbColour(kMenuColour);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
-                       " border-radius: 3px; padding: 4px 10px; min-width: 70px; }"
-                       " QPushButton:pressed { background-color: %2; }"
-                       " QPushButton:disabled { color: #808080; }")
-            .arg(face.name(), face.darker(115).name()));
-    return button;
+    return MakeColourButton(caption, QLatin1String(name), parent,
+                            {.padding = 4, .sidePadding = 10, .minWidth = 70, .greyWhenDisabled = true});
 }
 
 QLineEdit* MakePasswordBox(QWidget* parent, const char* name) {

@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 

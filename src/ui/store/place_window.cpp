@@ -23,6 +23,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 
@@ -55,16 +56,11 @@ void SetComboText(QComboBox* combo, const QString& text) {
     if (index < 0 && combo->isEditable()) combo->setEditText(text);
 }
 
+// The record buttons: narrower than the other windows' buttons, ten of them
+// in a row.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    const QColor face = VbColour(kMenuColour);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
-                       " border-radius: 3px; padding: 4px 10px; min-width: 52px; }"
-                       " QPushButton:pressed { background-color: %2; }")
-            .arg(face.name(), face.darker(115).name()));
-    return button;
+    return MakeColourButton(caption, QLatin1String(name), parent,
+                            {.padding = 4, .sidePadding = 10, .minWidth = 52});
 }
 
 QLabel* Caption(const char* text, QWidget* parent) {

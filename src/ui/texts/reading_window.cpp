@@ -22,6 +22,7 @@
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 
@@ -70,13 +71,7 @@ ReadingWindow::ReadingWindow(AppState& state, QWidget* parent, const char* objec
     rtbReading_->setFont(EnglishFont(QStringLiteral("Verdana"), kReadingPoints));
     rtbReading_->setMinimumSize(660, 330);
 
-    cmdBack_ = new QPushButton(QStringLiteral("&Back"), central);
-    cmdBack_->setObjectName("cmdBack");
-    cmdBack_->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
-            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
-            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
+    cmdBack_ = MakeColourButton(QStringLiteral("&Back"), QStringLiteral("cmdBack"), central);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdBack_);

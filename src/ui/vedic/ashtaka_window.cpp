@@ -23,6 +23,7 @@
 #include "ui/colours.h"
 #include "ui/display.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
@@ -161,16 +162,6 @@ AshtakaGrid* MakeGrid(QWidget* parent, const char* name, int rows, int columns) 
     return grid;
 }
 
-// The item of a cell, created when missing.
-QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    return item;
-}
-
 QTableWidgetItem* NumberCell(QTableWidget* grid, int row, int column, int value) {
     QTableWidgetItem* item = Cell(grid, row, column);
     item->setText(QString::number(value));
@@ -188,31 +179,6 @@ QTableWidgetItem* NameCell(QTableWidget* grid, int row, int column, const std::s
 
 // A Latin text or number of fgd1 at a size of its row.
 QFont NumberFont(int points) { return EnglishFont(QStringLiteral("Verdana"), points); }
-
-// Holds the chart pictures at the largest size of their proportions that
-// fits, centred at the top, so the picture takes the room the grids leave.
-class PictureFrame : public QWidget {
-public:
-    PictureFrame(QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
-        content_->setParent(this);
-    }
-    QSize sizeHint() const override { return QSize(420, 388); }
-    QSize minimumSizeHint() const override {
-        return QSize(static_cast<int>(ChartPictureWidget::kCanvasWidth),
-                     static_cast<int>(ChartPictureWidget::kCanvasHeight));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const double ratio = ChartPictureWidget::kCanvasWidth / ChartPictureWidget::kCanvasHeight;
-        QSize fit(width(), static_cast<int>(width() / ratio));
-        if (fit.height() > height()) fit = QSize(static_cast<int>(height() * ratio), height());
-        content_->setGeometry(QRect(QPoint((width() - fit.width()) / 2, 0), fit));
-    }
-
-private:
-    QWidget* content_;
-};
 
 }  // namespace
 
@@ -297,7 +263,7 @@ void FrmAshtaka::BuildControls() {
     picSouth_->setObjectName(QStringLiteral("picSouth"));
     pictures_->addWidget(picNorth_);
     pictures_->addWidget(picSouth_);
-    auto* frame = new PictureFrame(pictures_, central);
+    auto* frame = new PictureFrame(pictures_, QSize(420, 388), central);
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     // Every label lies on the window's background.

@@ -10,8 +10,8 @@
 namespace orvik {
 
 FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
-    : AspectWindow(state, parent, "frmAspects2", kDirectionsCaption, "FgriD", kDirectionsGridRows,
-                   kDirectionsGridColumns, kDirectionsExplanation) {
+    : AspectGridWindow(state, parent, "frmAspects2", kDirectionsCaption, "FgriD", kDirectionsGridRows,
+                       kDirectionsGridColumns, kDirectionsExplanation) {
     // Natal points first, then today's chart at the place of the request.
     const ChartRequest request = state_.CurrentRequest();
     natal_ = aspectPointLongitudes(state_.chart);
@@ -30,7 +30,7 @@ FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
 
 void FrmAspects2::closeEvent(QCloseEvent* event) {
     state_.chartStale = true;
-    AspectWindow::closeEvent(event);
+    AspectGridWindow::closeEvent(event);
 }
 
 }  // namespace orvik

@@ -8,12 +8,12 @@
 // Closing the window still marks the main window's chart stale, so the main
 // window computes its own request again at its next activation.
 #include "engine/chart_state.h"
-#include "ui/western/aspect_window.h"
+#include "ui/western/aspect_grid_window.h"
 #include "western/directions.h"
 
 namespace orvik {
 
-class FrmAspects2 : public AspectWindow {
+class FrmAspects2 : public AspectGridWindow {
     Q_OBJECT
 public:
     explicit FrmAspects2(AppState& state, QWidget* parent = nullptr);

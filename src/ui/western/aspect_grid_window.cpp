@@ -1,4 +1,4 @@
-#include "ui/western/aspect_window.h"
+#include "ui/western/aspect_grid_window.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,6 +15,7 @@
 #include "ui/colours.h"
 #include "ui/display.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 
@@ -23,30 +24,10 @@ namespace {
 constexpr int kCellPadding = 8;
 const QColor kHeaderBackground(224, 224, 224);
 
-QPushButton* ColourButton(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
-            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
-            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
-    return b;
-}
-
 void SetTextColour(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, colour);
     w->setPalette(pal);
-}
-
-QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    return item;
 }
 
 }  // namespace
@@ -131,8 +112,9 @@ private:
     int nameWidth_ = 0, headerHeight_ = 0, cellWidth_ = 0, cellHeight_ = 0;
 };
 
-AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectName, const char* caption,
-                           const char* gridName, int rows, int columns, const char* explanation)
+AspectGridWindow::AspectGridWindow(AppState& state, QWidget* parent, const char* objectName,
+                                   const char* caption, const char* gridName, int rows, int columns,
+                                   const char* explanation)
     : QWidget(parent), state_(state) {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(QString::fromLatin1(caption));
@@ -183,9 +165,9 @@ AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectN
         bottom->addWidget(label);
     }
     bottom->addStretch(1);
-    cmdPrint_ = ColourButton(QStringLiteral("&Print"), "cmdPrint", this);
-    cmdPrintPdf_ = ColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
-    cmdBack_ = ColourButton(QStringLiteral("&Back"), "cmdBack", this);
+    cmdPrint_ = MakeColourButton(QStringLiteral("&Print"), "cmdPrint", this);
+    cmdPrintPdf_ = MakeColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
+    cmdBack_ = MakeColourButton(QStringLiteral("&Back"), "cmdBack", this);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(cmdPrint_);
@@ -204,7 +186,7 @@ AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectN
 
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { Print(); });
     connect(cmdPrintPdf_, &QPushButton::clicked, this, [this] { Print(PrintTarget::PdfFile); });
-    connect(cmdBack_, &QPushButton::clicked, this, &AspectWindow::Back);
+    connect(cmdBack_, &QPushButton::clicked, this, &AspectGridWindow::Back);
     EscapeActsAsBack(this, cmdBack_);
 
     // Maximised; where no window manager maximises it, as large as the screen.
@@ -212,10 +194,10 @@ AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectN
     setWindowState(Qt::WindowMaximized);
 }
 
-QTableWidget* AspectWindow::grid() const { return grid_; }
+QTableWidget* AspectGridWindow::grid() const { return grid_; }
 
-void AspectWindow::ShowGrid(const QString& title, const AspectGridHeaders& headers,
-                            const std::vector<AspectCell>& cells) {
+void AspectGridWindow::ShowGrid(const QString& title, const AspectGridHeaders& headers,
+                                const std::vector<AspectCell>& cells) {
     const DisplayLanguage lang(state_.uiLanguage());
     lblTitle_->setText(title);
 
@@ -257,11 +239,11 @@ void AspectWindow::ShowGrid(const QString& title, const AspectGridHeaders& heade
     grid_->Measure();
 }
 
-void AspectWindow::Print(PrintTarget target) {
+void AspectGridWindow::Print(PrintTarget target) {
     if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
 }
 
-void AspectWindow::Back() {
+void AspectGridWindow::Back() {
     close();
     state_.ShowMainWindow();
 }

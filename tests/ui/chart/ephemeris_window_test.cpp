@@ -1,4 +1,4 @@
-#include "ui/western/ephemeris_window.h"
+#include "ui/chart/ephemeris_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "ui/western/aspects_window.h"
+#include "ui/western/natal_aspects_window.h"
 
 #include "ui/app_state.h"
 
 namespace orvik {
 
 FrmAspects::FrmAspects(AppState& state, QWidget* parent)
-    : AspectWindow(state, parent, "frmAspects", kAspectsCaption, "Fgrid", kNatalGridRows, kNatalGridColumns,
-                   kAspectsExplanation) {
+    : AspectGridWindow(state, parent, "frmAspects", kAspectsCaption, "Fgrid", kNatalGridRows,
+                       kNatalGridColumns, kAspectsExplanation) {
     std::vector<AspectCell> cells;
     // Before any chart is computed the grid shows its names only.
     if (state_.chart.computed) cells = natalAspectCells(aspectPointLongitudes(state_.chart));

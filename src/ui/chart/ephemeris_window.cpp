@@ -1,4 +1,4 @@
-#include "ui/western/ephemeris_window.h"
+#include "ui/chart/ephemeris_window.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -21,6 +21,7 @@
 #include "ui/display.h"
 #include "ui/display_window.h"
 #include "ui/printing.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 
@@ -43,17 +44,6 @@ Method MethodOf(const ChartRequest& r) {
 QDate ToQDate(const CivilDate& d) { return QDate(d.year, d.month, d.day); }
 CivilDate ToCivil(const QDate& d) { return {d.year(), d.month(), d.day()}; }
 
-QPushButton* ColourButton(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background-color: %1; color: black; border: 1px solid #7a7a9a;"
-            " border-radius: 3px; padding: 5px 18px; } QPushButton:pressed { background-color: %2; }")
-            .arg(VbColour(kMenuColour).name(), VbColour(kMenuColour).darker(115).name()));
-    return b;
-}
-
 QDateEdit* DatePicker(const char* name, QWidget* parent) {
     auto* picker = new QDateEdit(parent);
     picker->setObjectName(QLatin1String(name));
@@ -62,15 +52,6 @@ QDateEdit* DatePicker(const char* name, QWidget* parent) {
     picker->setDisplayFormat(QString::fromLatin1(kEphemerisDateFormat));
     picker->setCalendarPopup(true);
     return picker;
-}
-
-QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    return item;
 }
 
 }  // namespace
@@ -114,9 +95,9 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
     fgd1_->verticalHeader()->setDefaultSectionSize(QFontMetrics(fgd1_->font()).height() + 6);
     fgd1_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
-    cmdPrint_ = ColourButton(QStringLiteral("&Print"), "cmdPrint", this);
-    cmdPrintPdf_ = ColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
-    cmdBack_ = ColourButton(QStringLiteral("&Back"), "cmdBack", this);
+    cmdPrint_ = MakeColourButton(QStringLiteral("&Print"), "cmdPrint", this);
+    cmdPrintPdf_ = MakeColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
+    cmdBack_ = MakeColourButton(QStringLiteral("&Back"), "cmdBack", this);
 
     // The grid on the left; the method, the two dates and the buttons beside it.
     auto* side = new QVBoxLayout;

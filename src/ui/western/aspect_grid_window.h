@@ -19,7 +19,7 @@ namespace orvik {
 class AppState;
 class AspectGrid;
 
-class AspectWindow : public QWidget {
+class AspectGridWindow : public QWidget {
     Q_OBJECT
 public:
     QTableWidget* grid() const;
@@ -37,8 +37,8 @@ public:
 protected:
     // Builds the window: caption, the grid `gridName` of rows x columns with
     // word wrap, the first explanatory line (in blue) and the rest.
-    AspectWindow(AppState& state, QWidget* parent, const char* objectName, const char* caption,
-                 const char* gridName, int rows, int columns, const char* explanation);
+    AspectGridWindow(AppState& state, QWidget* parent, const char* objectName, const char* caption,
+                     const char* gridName, int rows, int columns, const char* explanation);
 
     // Title text, header cells (planet names in the grid-cell font of the
     // language), the cells with their colours and weights, then the row

@@ -1,4 +1,4 @@
-#include "ui/western/aspects_window.h"
+#include "ui/western/natal_aspects_window.h"
 
 #include <gtest/gtest.h>
 
