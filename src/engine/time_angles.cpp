@@ -29,7 +29,9 @@ double DayNumber(int day, int month, int year) {
     const double n = 12.0 * year + month + 57597.0;
     const double x = std::floor((2.0 * (n - 12.0 * std::floor(n / 12.0)) + 7.0 + 365.0 * n) / 12.0);
     double j = x + day + std::floor(n / 48.0) - 32083.0;
-    if (j > 2299171.0) {
+    // 15 October 1582, the first day of the Gregorian calendar, is day
+    // 2299171 when counted on the Julian calendar.
+    if (j >= 2299171.0) {
         j = j + std::floor(n / 4800.0) - std::floor(n / 1200.0) + 38.0;
     }
     return j;

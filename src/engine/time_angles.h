@@ -67,7 +67,8 @@ inline double ArcCosApprox(double c) {
 }
 
 // Julian day number of a civil date (Julian calendar up to 4 October 1582,
-// Gregorian from 15 October 1582). Returns a whole number held in a double.
+// Gregorian from 15 October 1582 on). Returns a whole number held in a double.
+// Requests refuse dates before the Gregorian calendar began (kFirstGregorian).
 double DayNumber(int day, int month, int year);
 
 // RoundHalfEven (engine/values.h), as the chart does when it turns a number

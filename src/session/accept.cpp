@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "chart/chart_tables.h"
 #include "chart/compute.h"
@@ -51,6 +52,10 @@ FieldProblem CheckDate(const ChartRequest& r) {
                                               .arg(QLatin1String(kMonths[*month - 1]))
                                               .arg(days));
     }
+    // Dates are read on the Gregorian calendar, which began on 15 October 1582.
+    if (std::tuple(*year, *month, *day) < std::tuple(1582, 10, 15))
+        return Problem(RequestField::Day,
+                       QString::fromLatin1(kMsgBeforeGregorian).arg(*day).arg(*month).arg(*year));
     return {};
 }
 

@@ -61,6 +61,10 @@ inline constexpr const char* kMsgMonthRange = "Date: the month must be a whole n
 inline constexpr const char* kMsgYearRange = "Date: the year must be a whole number from 1 to 9999.";
 // "Date: 31/2/2000 does not exist: February 2000 has 29 days."
 inline constexpr const char* kMsgNoSuchDate = "Date: %1/%2/%3 does not exist: %4 %3 has %5 days.";
+// "Date: 14/10/1582 is before 15 October 1582: ..."
+inline constexpr const char* kMsgBeforeGregorian =
+    "Date: %1/%2/%3 is before 15 October 1582. Orvik reads dates on the Gregorian calendar, which began that "
+    "day; give a date from 15/10/1582 on.";
 inline constexpr const char* kMsgHourRange =
     "Hour: the hour must be a whole number from 1 to 12, with AM or PM.";
 inline constexpr const char* kMsgAmPm = "Hour: choose AM or PM.";

@@ -1,5 +1,6 @@
 #include "session/prepare.h"
 
+#include "engine/houses.h"
 #include "engine/values.h"
 #include "store/database.h"
 #include "store/requests.h"
@@ -90,7 +91,7 @@ PreparedRequest PrepareRequest(Database* db, const ChartRequest& request, const 
         }
         r.kpNumber = StoredKpNumber(*db, QString::fromStdString(r.name));
     }
-    if (r.optKPhorary && (r.kpNumber < 1 || r.kpNumber > kMaxKpNumber))
+    if (r.optKPhorary && (r.kpNumber < 1 || r.kpNumber > kHighestKpNumber))
         out.refusal = PreparedRequest::Refusal::NoKpNumber;
     return out;
 }

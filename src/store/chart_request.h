@@ -6,9 +6,6 @@
 
 namespace orvik {
 
-// The KP numbers run from 1 to this.
-inline constexpr int kMaxKpNumber = 249;
-
 struct ChartRequest {
     std::string name;       // cmbFname: name or question (UTF-8)
     std::string lastName;   // txtLast
@@ -39,7 +36,7 @@ struct ChartRequest {
     bool optWestern = false;
     bool optRamana = false;
     bool eminent = false;  // chkEminent
-    int kpNumber = 0;      // 1..kMaxKpNumber for KP horary requests
+    int kpNumber = 0;      // 1..249 for KP horary requests
 };
 
 }  // namespace orvik

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/houses.h"
 #include "engine/values.h"
 #include "store/scramble.h"
 
@@ -369,7 +370,7 @@ KpNumberAnswer ParseKpNumberAnswer(const QString& answer) {
     if (text.isEmpty()) return result;  // Abandon
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 1.0 || value > 249.0) {
+    if (!ok || !std::isfinite(value) || value < 1.0 || value > kHighestKpNumber) {
         result.kind = KpNumberAnswer::Kind::OutOfRange;
         return result;
     }

@@ -14,10 +14,10 @@ TEST(DayNumberTest, CivilDatesAcrossTheCalendarReform) {
         double expected;
     };
     const Case cases[] = {
-        {1, 1, 2000, 2451545},   {31, 12, 1899, 2415020},
-        {1, 1, 1900, 2415021},   {15, 10, 1582, 2299171},  // last day still read as Julian
-        {16, 10, 1582, 2299162},                           // first day read as Gregorian
-        {29, 2, 2000, 2451604},  {1, 3, 2000, 2451605},
+        {1, 1, 2000, 2451545},   {31, 12, 1899, 2415020}, {1, 1, 1900, 2415021},
+        {4, 10, 1582, 2299160},   // the last day of the Julian calendar
+        {15, 10, 1582, 2299161},  // the first of the Gregorian
+        {16, 10, 1582, 2299162}, {29, 2, 2000, 2451604},  {1, 3, 2000, 2451605},
         {28, 2, 1900, 2415079},  {1, 3, 1900, 2415080},
     };
     for (const Case& c : cases) {

@@ -108,6 +108,8 @@ TEST_F(Prepare, RefusalsNameWhatIsMissing) {
         // The name box comes before the place, as in the window.
         {"no name, unknown place", noName, db.get(), Refusal::Field, RequestField::Name},
         {"no such date", badDate, db.get(), Refusal::Field, RequestField::Day},
+        {"before the Gregorian calendar", ByName("London", "14", "10", "1582"), db.get(), Refusal::Field,
+         RequestField::Day},
         {"KP horary without a number", horary, db.get(), Refusal::NoKpNumber, RequestField::None},
         {"a place by name without a database", ByName("London", "1", "1", "2000"), nullptr,
          Refusal::NoDatabase, RequestField::None},
@@ -121,6 +123,11 @@ TEST_F(Prepare, RefusalsNameWhatIsMissing) {
             EXPECT_FALSE(p.problem.message.empty());
         }
     }
+    EXPECT_EQ(
+        PrepareRequest(db.get(), ByName("London", "14", "10", "1582"), {}).problem.message,
+        "Date: 14/10/1582 is before 15 October 1582. Orvik reads dates on the Gregorian calendar, which "
+        "began that day; give a date from 15/10/1582 on.");
+    EXPECT_TRUE(PrepareRequest(db.get(), ByName("London", "15", "10", "1582"), {}).ok());
     EXPECT_EQ(PrepareRequest(db.get(), ByName("Atlantis", "1", "1", "2000"), {}).problem.message,
               "Place: \"Atlantis\" is not in the list of places. Choose a place from the list, or type its "
               "longitude, latitude and time zone.");

@@ -13,7 +13,15 @@ FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
     : AspectGridWindow(state, parent, "frmAspects2", kDirectionsCaption, "FgriD", kDirectionsGridRows,
                        kDirectionsGridColumns, kDirectionsExplanation) {
     // Natal points first, then today's chart at the place of the request.
-    const ChartRequest request = state_.CurrentRequest();
+    ChartRequest request = state_.CurrentRequest();
+    // Today's chart in the method the natal chart was cast with, whatever the
+    // method box holds now: tropical and sidereal points never meet.
+    if (state_.chart.computed) {
+        request.optVedic = state_.chart.method == Method::Vedic;
+        request.optKP = state_.chart.method == Method::KP;
+        request.optWestern = state_.chart.method == Method::Western;
+        request.optRamana = state_.chart.method == Method::Ramana;
+    }
     natal_ = aspectPointLongitudes(state_.chart);
     moment_ = state_.clock.Reading();
     const ChartForNow now = computeChartForNow(ZoneInForce(state_.db.get(), request, moment_), moment_);

@@ -174,6 +174,27 @@ TEST(DirectionsWindowClock, TodaysChartTakesTodaysDaylightAtThePlace) {
     }
 }
 
+// The method box switched after Accept: today's chart is still cast in the
+// natal chart's method, so at the birth minute every point meets itself.
+TEST(DirectionsWindowClock, TodaysChartTakesTheNatalChartsMethod) {
+    AcceptedChart f("english");
+    SetClock(f, 1975, 8, 15, 10, 30);
+    for (const Method shown : {Method::Western, Method::Vedic}) {
+        f.state.currentRequest = [&f, shown] {
+            ChartRequest r = f.state.request;
+            r.optKP = false;
+            r.optWestern = shown == Method::Western;
+            r.optVedic = shown == Method::Vedic;
+            return r;
+        };
+        auto* w = f.Open<FrmAspects2>(window::Directions);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->todayChart().method, Method::KP);
+        for (int i = 1; i <= 14; ++i) EXPECT_EQ(CellText(w->grid(), i, i), "0\nConjun") << i;
+        CloseAll(f);
+    }
+}
+
 TEST(DirectionsWindowClock, RequestTheChartRefusesGivesItsMessageAndNoCells) {
     AcceptedChart f("english");
     SetClock(f, 2024, 6, 1, 12, 0);
