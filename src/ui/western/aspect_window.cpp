@@ -171,7 +171,7 @@ AspectWindow::AspectWindow(AppState& state, QWidget* parent, const char* objectN
         return f;
     }();
     for (std::size_t b = 0; b < legend_.size(); ++b) {
-        const LegendBlock& block = aspectLegend()[b];
+        const LegendBlock& block = AspectLegendBlocks()[b];
         QStringList lines;
         for (const char* line : block.lines) lines << QString::fromLatin1(line);
         auto* label = new QLabel(lines.join(QLatin1Char('\n')), this);

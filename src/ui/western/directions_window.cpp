@@ -35,17 +35,17 @@ FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
                    kDirectionsGridColumns, kDirectionsExplanation) {
     // Natal points first, then today's chart at the place of the request.
     const ChartRequest request = state_.CurrentRequest();
-    natal_ = aspectPointLongitudes(state_.chart);
+    natal_ = AspectPointLongitudes(state_.chart);
     moment_ = ReadClock(state_);
     const ChartForNow now = computeChartForNow(WithTodaysZone(state_, request, moment_), moment_);
 
     std::vector<AspectCell> cells;
     if (now.ok) {
         today_ = now.chart;
-        todayPoints_ = aspectPointLongitudes(today_);
-        if (state_.chart.computed) cells = directionCells(natal_, todayPoints_);
+        todayPoints_ = AspectPointLongitudes(today_);
+        if (state_.chart.computed) cells = DirectionCells(natal_, todayPoints_);
     }
-    ShowGrid(QString::fromStdString(directionsTitle(request.name)), directionHeaders(state_.tables), cells);
+    ShowGrid(QString::fromStdString(DirectionsTitle(request.name)), DirectionHeaders(state_.tables), cells);
     if (!now.ok && state_.dialogs) state_.Ask().Message(this, QString::fromStdString(now.message));
 }
 
