@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::array<int, kVargaCount> kDivisions = {1, 3, 7, 9, 10, 12, 16};
 
-// A raw sign count (1 = Aries, counting on past Pisces) as a SignId 1..12.
-int SignFromCount(int count) {
-    const int r = count % 12;
-    return r <= 0 ? r + 12 : r;
-}
-
 int Floor(double x) { return static_cast<int>(std::floor(x)); }
 
 PictureText OccupantText() {
