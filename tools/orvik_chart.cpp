@@ -829,8 +829,8 @@ std::string AspectCellsJson(const std::vector<AspectCell>& cells, int indent) {
         const AspectCell& c = cells[i];
         out += pad + "{\"row\": " + Number(c.row) + ", \"col\": " + Number(c.col) +
                ", \"separation\": " + Number(c.separation) + ", \"label\": " +
-               (c.kind == AspectKind::None ? std::string("null") : Quote(aspectStyle(c.kind).label)) +
-               ", \"colour\": " + (c.colour ? Quote(colourText(*c.colour)) : std::string("null")) +
+               (c.kind == AspectKind::None ? std::string("null") : Quote(AspectStyleOf(c.kind).label)) +
+               ", \"colour\": " + (c.colour ? Quote(ColourText(*c.colour)) : std::string("null")) +
                ", \"bold\": " + Bool(c.bold) + ", \"text\": " + Quote(c.text) + "}";
         out += i + 1 < cells.size() ? ",\n" : "\n";
     }
@@ -841,18 +841,18 @@ std::string AspectCellsJson(const std::vector<AspectCell>& cells, int indent) {
 // as they are chosen. Returns the refusal of the moment's chart, if any.
 std::optional<std::string> AddAspects(Object& top, const CurrentChart& chart, const ChartRequest& request,
                                       const std::optional<ClockReading>& now, const MemberSet& members) {
-    const AspectPoints natal = aspectPointLongitudes(chart);
-    if (members.Has(Member::Aspects)) top.Add("aspects", AspectCellsJson(natalAspectCells(natal), 2));
+    const AspectPoints natal = AspectPointLongitudes(chart);
+    if (members.Has(Member::Aspects)) top.Add("aspects", AspectCellsJson(NatalAspectCells(natal), 2));
     if (!now || !members.Has(Member::Directions)) return std::nullopt;
     const ChartForNow today = computeChartForNow(request, *now);
     if (!today.ok) return today.message;
-    const AspectPoints points = aspectPointLongitudes(today.chart);
+    const AspectPoints points = AspectPointLongitudes(today.chart);
     std::vector<std::string> lon;
     for (int i = 1; i <= kAspectPoints; ++i) lon.push_back(Number(points[static_cast<std::size_t>(i)]));
     Object directions;
     directions.Add("now", Quote(MomentText(*now)))
         .Add("points", Array(lon))
-        .Add("cells", AspectCellsJson(directionCells(natal, points), 4));
+        .Add("cells", AspectCellsJson(DirectionCells(natal, points), 4));
     top.Add("directions", directions.Text(2));
     return std::nullopt;
 }
@@ -968,7 +968,7 @@ int RunEphemeris(const QStringList& args) {
 // Adds the Moon of a request with its star and sign as the match window finds
 // them; returns the star segment.
 int AddMoonStar(Object& o, NameTables& names, double moon, const NameQuote& name) {
-    const MoonStar s = moonStarOf(names, moon);
+    const MoonStar s = MoonStarOf(names, moon);
     o.Add("moon", Number(moon))
         .Add("nakshatra", name(s.nakshatra))
         .Add("nakshatraNumber", Number(s.nakshatraNumber))

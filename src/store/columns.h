@@ -2,8 +2,8 @@
 // Column maps: for each stored table, one list of its columns, each with the
 // field of the row type it holds and how the field is kept there. The list
 // drives everything that touches the table: the schema check at open, the
-// INSERT (values bound by column name), the SELECT (columns named, values
-// read back by name) and the tools that print rows.
+// INSERT and UPDATE (values bound by column name), the SELECT (columns named,
+// values read back by name) and the tools that print rows.
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -111,7 +111,18 @@ QString InsertStatement(const char* table, const ColumnMap<Row>& columns) {
         .arg(QLatin1String(table), names.join(QStringLiteral(", ")), names.join(QStringLiteral(", :")));
 }
 
-// Binds the values of `row` to the placeholders of InsertStatement, by name.
+// "UPDATE table SET a = :a, b = :b, ... WHERE <condition>"; the condition's
+// own placeholders are bound by the caller.
+template <typename Row>
+QString UpdateStatement(const char* table, const ColumnMap<Row>& columns, const char* condition) {
+    QStringList terms;
+    for (const QString& name : ColumnNames(columns)) terms << QStringLiteral("%1 = :%1").arg(name);
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(QLatin1String(table), terms.join(QStringLiteral(", ")), QLatin1String(condition));
+}
+
+// Binds the values of `row` to the placeholders of InsertStatement or
+// UpdateStatement, by name.
 template <typename Row>
 void BindRow(QSqlQuery& query, const ColumnMap<Row>& columns, const Row& row) {
     for (const Column<Row>& column : columns)

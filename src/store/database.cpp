@@ -12,6 +12,7 @@
 
 #include "orvik_schema.h"
 #include "store/chart_rows.h"
+#include "store/places.h"
 #include "store/requests.h"
 
 namespace orvik {
@@ -29,7 +30,7 @@ struct RequiredTable {
 const std::vector<RequiredTable>& RequiredTables() {
     static const std::vector<RequiredTable> tables = {
         {"usersdata", ColumnNames(UsersdataColumns())},
-        {"place", ColumnNames(PlaceColumns())},
+        {"place", ColumnNames(PlaceRecordColumns())},
         {"house", ColumnNames(HouseColumns())},
         {"planet", ColumnNames(PlanetColumns())},
         {"psignify", ColumnNames(SignifyColumns())},

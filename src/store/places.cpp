@@ -8,20 +8,31 @@ namespace orvik {
 
 namespace {
 
-// The grid's ten columns, then the zone id and the rowid.
-const char* const kRowColumns =
-    "Place, State, country, gmtoffset, LongitudeDeg, LongitudeMin, longew, latitudedeg, latitudemin, latns, "
-    "zoneid, rowid";
+using PlaceColumn = Column<PlaceRecord>;
 
-// The condition of a find, its pattern bound as the one parameter.
+// A text field of the record, kept as its text.
+template <QString PlaceRecord::*field>
+QVariant WriteTextField(const PlaceRecord& record) {
+    return record.*field;
+}
+template <QString PlaceRecord::*field>
+void ReadTextField(PlaceRecord& record, const QVariant& value) {
+    record.*field = value.toString();
+}
+template <QString PlaceRecord::*field>
+PlaceColumn::Custom Text() {
+    return {WriteTextField<field>, ReadTextField<field>};
+}
+
+// The condition of a find, its pattern bound as :pattern.
 QString Condition(PlaceFind find) {
     switch (find) {
         case PlaceFind::All:
             return {};
         case PlaceFind::ByPlace:
-            return QStringLiteral("Place LIKE ? ESCAPE '\\'");
+            return QStringLiteral("Place LIKE :pattern ESCAPE '\\'");
         case PlaceFind::ByCountry:
-            return QStringLiteral("country LIKE ? ESCAPE '\\'");
+            return QStringLiteral("country LIKE :pattern ESCAPE '\\'");
     }
     return {};
 }
@@ -48,61 +59,47 @@ QString Letter(const QString& text, const char* first, const char* firstWord, co
     return {};
 }
 
-void BindRecord(QSqlQuery& query, const PlaceRecord& r) {
-    query.addBindValue(r.country);
-    query.addBindValue(r.state);
-    query.addBindValue(r.place);
-    query.addBindValue(r.gmtOffset);
-    query.addBindValue(r.longDeg);
-    query.addBindValue(r.longMin);
-    query.addBindValue(r.ew);
-    query.addBindValue(r.latDeg);
-    query.addBindValue(r.latMin);
-    query.addBindValue(r.ns);
-    query.addBindValue(r.zoneId);
-}
-
 }  // namespace
+
+const ColumnMap<PlaceRecord>& PlaceRecordColumns() {
+    static const ColumnMap<PlaceRecord> columns = {
+        {"Place", Text<&PlaceRecord::place>()},     {"State", Text<&PlaceRecord::state>()},
+        {"country", Text<&PlaceRecord::country>()}, {"gmtoffset", Text<&PlaceRecord::gmtOffset>()},
+        {"LongitudeDeg", &PlaceRecord::longDeg},    {"LongitudeMin", &PlaceRecord::longMin},
+        {"longew", Text<&PlaceRecord::ew>()},       {"latitudedeg", &PlaceRecord::latDeg},
+        {"latitudemin", &PlaceRecord::latMin},      {"latns", Text<&PlaceRecord::ns>()},
+        {"zoneid", Text<&PlaceRecord::zoneId>()},
+    };
+    return columns;
+}
 
 std::optional<PlaceRecord> ReadPlace(Database& db, qint64 rowid) {
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, "
-                       "latitudedeg, latitudemin, latns, zoneid FROM place WHERE rowid = ?"));
-    query.addBindValue(rowid);
+    query.prepare(SelectStatement(PlaceRecordColumns(), "FROM place WHERE rowid = :rowid"));
+    query.bindValue(QStringLiteral(":rowid"), rowid);
     if (!query.exec() || !query.next()) return std::nullopt;
     PlaceRecord r;
-    r.country = query.value(0).toString();
-    r.state = query.value(1).toString();
-    r.place = query.value(2).toString();
-    r.gmtOffset = query.value(3).toString();
-    r.longDeg = query.value(4).toInt();
-    r.longMin = query.value(5).toInt();
-    r.ew = query.value(6).toString();
-    r.latDeg = query.value(7).toInt();
-    r.latMin = query.value(8).toInt();
-    r.ns = query.value(9).toString();
-    r.zoneId = query.value(10).toString();
+    ReadRow(query, PlaceRecordColumns(), r);
     return r;
 }
 
 qint64 FindPlaceNamed(Database& db, const QString& place, qint64 exceptRowid) {
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT rowid FROM place WHERE Place = ? COLLATE NOCASE AND rowid <> ? LIMIT 1"));
-    query.addBindValue(place);
-    query.addBindValue(exceptRowid);
-    if (query.exec() && query.next()) return query.value(0).toLongLong();
+    query.prepare(QStringLiteral(
+        "SELECT rowid FROM place WHERE Place = :place COLLATE NOCASE AND rowid <> :except LIMIT 1"));
+    query.bindValue(QStringLiteral(":place"), place);
+    query.bindValue(QStringLiteral(":except"), exceptRowid);
+    if (query.exec() && query.next()) return query.value(QStringLiteral("rowid")).toLongLong();
     // SQLite folds ASCII letters only; the lookups of the main window fold
     // every script, so "ZÜRICH" must find "Zürich" here too.
-    query.prepare(QStringLiteral("SELECT rowid, Place FROM place WHERE rowid <> ?"));
-    query.addBindValue(exceptRowid);
+    query.prepare(QStringLiteral("SELECT rowid, Place FROM place WHERE rowid <> :except"));
+    query.bindValue(QStringLiteral(":except"), exceptRowid);
     if (!query.exec()) return 0;
     while (query.next()) {
-        if (query.value(1).toString().compare(place, Qt::CaseInsensitive) == 0)
-            return query.value(0).toLongLong();
+        if (query.value(QStringLiteral("Place")).toString().compare(place, Qt::CaseInsensitive) == 0)
+            return query.value(QStringLiteral("rowid")).toLongLong();
     }
     return 0;
 }
@@ -155,23 +152,17 @@ PlaceCheck CheckPlace(Database& db, const PlaceEntry& entry, qint64 ownRowid) {
 
 qint64 AddPlace(Database& db, const PlaceRecord& record) {
     QSqlQuery query(db.connection());
-    query.prepare(
-        QStringLiteral("INSERT INTO place (country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, "
-                       "longew, latitudedeg, "
-                       "latitudemin, latns, zoneid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    BindRecord(query, record);
+    query.prepare(InsertStatement("place", PlaceRecordColumns()));
+    BindRow(query, PlaceRecordColumns(), record);
     if (!query.exec()) return 0;
     return query.lastInsertId().toLongLong();
 }
 
 bool EditPlace(Database& db, qint64 rowid, const PlaceRecord& record) {
     QSqlQuery query(db.connection());
-    query.prepare(QStringLiteral(
-        "UPDATE place SET country = ?, State = ?, Place = ?, gmtoffset = ?, LongitudeDeg = ?, LongitudeMin = "
-        "?, "
-        "longew = ?, latitudedeg = ?, latitudemin = ?, latns = ?, zoneid = ? WHERE rowid = ?"));
-    BindRecord(query, record);
-    query.addBindValue(rowid);
+    query.prepare(UpdateStatement("place", PlaceRecordColumns(), "rowid = :rowid"));
+    BindRow(query, PlaceRecordColumns(), record);
+    query.bindValue(QStringLiteral(":rowid"), rowid);
     return query.exec() && query.numRowsAffected() == 1;
 }
 
@@ -228,7 +219,9 @@ bool PlaceRowSet::Run() {
     // Stored order for the whole table; a find by country (case folded), ties
     // in stored order. Both orders follow an index, so the first rows come
     // without sorting the table.
-    QString statement = QStringLiteral("SELECT %1 FROM place").arg(QLatin1String(kRowColumns));
+    // The grid's columns are the map's, in its order, then the rowid.
+    QString statement = QStringLiteral("SELECT %1, rowid FROM place")
+                            .arg(ColumnNames(PlaceRecordColumns()).join(QStringLiteral(", ")));
     if (condition.isEmpty()) {
         statement += QStringLiteral(" ORDER BY rowid");
     } else {
@@ -237,7 +230,7 @@ bool PlaceRowSet::Run() {
     }
     QSqlQuery query(db_.connection());
     query.prepare(statement);
-    if (!condition.isEmpty()) query.addBindValue(PrefixPattern(typed_));
+    if (!condition.isEmpty()) query.bindValue(QStringLiteral(":pattern"), PrefixPattern(typed_));
     const bool ok = query.exec();
     model_->setQuery(std::move(query));
     const QStringList titles = PlaceGridTitles();
@@ -261,10 +254,10 @@ bool PlaceRowSet::Selects(qint64 rowid) {
     const QString condition = Condition(find_);
     QSqlQuery query(db_.connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT 1 FROM place WHERE rowid = ?") +
+    query.prepare(QStringLiteral("SELECT 1 FROM place WHERE rowid = :rowid") +
                   (condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition));
-    query.addBindValue(rowid);
-    if (!condition.isEmpty()) query.addBindValue(PrefixPattern(typed_));
+    query.bindValue(QStringLiteral(":rowid"), rowid);
+    if (!condition.isEmpty()) query.bindValue(QStringLiteral(":pattern"), PrefixPattern(typed_));
     return query.exec() && query.next();
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/columns.h"
 #include "store/database.h"
 
 class QAbstractItemModel;
@@ -39,6 +40,11 @@ struct PlaceRecord {
 
     bool operator==(const PlaceRecord&) const = default;
 };
+
+// The columns of table `place`, each with its field of the record. Every
+// statement on the table names its columns from this map; its order is the
+// order of the grid's columns (PlaceRowSet), the zone id last.
+const ColumnMap<PlaceRecord>& PlaceRecordColumns();
 
 // The place with that rowid; nullopt when there is none.
 std::optional<PlaceRecord> ReadPlace(Database& db, qint64 rowid);

@@ -80,12 +80,6 @@ constexpr std::array<PlanetTable, kAshtakaPlanets> kContributing = {{
 }};
 // clang-format on
 
-// A sign number reduced into 1..12 (0 is Pisces).
-int SignInRange(int sign) {
-    const int r = sign % 12;
-    return r <= 0 ? r + 12 : r;
-}
-
 }  // namespace
 
 const HouseMask& ContributingHouses(int planet, int reference) {
@@ -112,11 +106,11 @@ AshtakavargaPoints ashtakavargaPoints(const ReferenceSigns& signs) {
     for (int p = 1; p <= kAshtakaPlanets; ++p) {
         auto& row = points.rows[static_cast<std::size_t>(p - 1)];
         for (int r = 1; r <= kAshtakaReferences; ++r) {
-            const int from = SignInRange(signs[static_cast<std::size_t>(r - 1)]);
+            const int from = SignFromCount(signs[static_cast<std::size_t>(r - 1)]);
             const HouseMask& houses = ContributingHouses(p, r);
             for (int h = 1; h <= 12; ++h) {
                 if (houses[static_cast<std::size_t>(h - 1)] == 0) continue;
-                const int sign = SignInRange(from + h - 1);
+                const int sign = SignFromCount(from + h - 1);
                 ++row[static_cast<std::size_t>(sign - 1)];
             }
         }
@@ -134,7 +128,7 @@ ReferenceSigns AshtakavargaReferenceSigns(const CurrentChart& chart) {
 }
 
 int houseOfSign(int ascendantSign, int sign) {
-    return SignInRange(SignInRange(sign) - SignInRange(ascendantSign) + 1);
+    return SignFromCount(SignFromCount(sign) - SignFromCount(ascendantSign) + 1);
 }
 
 std::array<std::string, 12> AshtakavargaHouseRow(int ascendantSign, const NameTables& names) {

@@ -125,7 +125,7 @@ MoonOfRequest computeMoonOfRequest(const ChartRequest& request) {
     return {true, {}, chart.lon[2]};
 }
 
-MoonStar moonStarOf(NameTables& tables, double moon) {
+MoonStar MoonStarOf(NameTables& tables, double moon) {
     MoonStar s;
     s.nakshatra = StarNameOf(tables, moon);
     s.rasi = SignNameOf(tables, moon);

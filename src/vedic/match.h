@@ -62,6 +62,6 @@ struct MoonStar {
     int rasiNumber = 0;       // SignNumberOf the name
     int segment = 0;          // starSegment of the two numbers
 };
-MoonStar moonStarOf(NameTables& tables, double moon);
+MoonStar MoonStarOf(NameTables& tables, double moon);
 
 }  // namespace orvik

@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::array<int, kVargaCount> kDivisions = {1, 3, 7, 9, 10, 12, 16};
 
-// A raw sign count (1 = Aries, counting on past Pisces) as a SignId 1..12.
-int SignFromCount(int count) {
-    const int r = count % 12;
-    return r <= 0 ? r + 12 : r;
-}
-
 int Floor(double x) { return static_cast<int>(std::floor(x)); }
 
 PictureText OccupantText() {
@@ -39,20 +33,21 @@ VargaSigns vargaSigns(double longitude) {
     // through the arithmetic below bit for bit as given.
     const double L = longitude >= 0.0 && longitude < 360.0 ? longitude : WrapLongitude(longitude);
 
-    const double q = L / 30.0;
-    const double whole = std::floor(q);
-    const int b = static_cast<int>(whole);  // 0 = Aries .. 11 = Pisces
-    const double f = q - whole;             // part of the sign run through, 0 <= f < 1
-    const double d = f * 30.0;              // degrees into the sign
+    const int b = Floor(L / 30.0);  // 0 = Aries .. 11 = Pisces
+    // Degrees into the sign: the sign's start, a whole multiple of 30, taken
+    // off L. The difference is exact, so a longitude on a boundary falls in
+    // the part that starts there (40.0 is 10 degrees of Taurus, where the part
+    // of the sign run through, 40 / 30 - 1, would give 9.999999999999998).
+    const double d = L - 30.0 * b;
 
     const int rasi = b + 1;
     const int drekkana = d < 10.0 ? b + 1 : d < 20.0 ? b + 5 : b + 9;
-    // The product comes first: L * 7 / 30, not L / 30 * 7.
+    // The product comes first: L * 7 / 30, not L / 30 * 7; d * 10 / 30 too.
     const int saptamsa = Floor(L * 7.0 / 30.0) + 1;
     const int navamsa = Floor(L * 9.0 / 30.0) + 1;
     // Odd signs (b even) count from themselves, even signs from their ninth.
-    const int dasamsa = b + Floor(f * 10.0) + (b % 2 == 0 ? 1 : 9);
-    const int dwadasamsa = b + Floor(f * 12.0) + 1;
+    const int dasamsa = b + Floor(d * 10.0 / 30.0) + (b % 2 == 0 ? 1 : 9);
+    const int dwadasamsa = b + Floor(d * 12.0 / 30.0) + 1;
     const int shodasamsa = Floor(L * 16.0 / 30.0) + 1;
 
     return {SignFromCount(rasi),      SignFromCount(drekkana), SignFromCount(saptamsa),

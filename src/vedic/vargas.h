@@ -38,7 +38,9 @@ using VargaSigns = std::array<int, kVargaCount>;
 // vargas, in varga order. Saptamsa, Navamsa and Shodasamsa count parts of
 // 30/7, 10/3 and 15/8 degrees straight from 0 Aries (L x n is formed before
 // the division by 30); the other vargas count within the sign. A longitude
-// outside 0..360 is first reduced into it; NaN and infinities count as 0.
+// exactly on the boundary of two parts is in the part that starts there.
+// A longitude outside 0..360 is first reduced into it; NaN and infinities
+// count as 0.
 VargaSigns vargaSigns(double longitude);
 
 // Rows of the table: 1..12 the planets by PlanetId, 13 the ascendant.

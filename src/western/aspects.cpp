@@ -43,7 +43,7 @@ constexpr std::array<int, kAspectPoints + 1> kPointPlanet = {0,
 
 }  // namespace
 
-const AspectStyle& aspectStyle(AspectKind kind) {
+const AspectStyle& AspectStyleOf(AspectKind kind) {
     const auto i = static_cast<std::size_t>(kind);
     return i < kStyles.size() ? kStyles[i] : kStyles[0];
 }
@@ -64,71 +64,71 @@ AspectKind classifyAspect(int separation) {
 }
 
 std::string aspectCellText(int separation, AspectKind kind) {
-    return std::to_string(separation) + "\n" + aspectStyle(kind).label;
+    return std::to_string(separation) + "\n" + AspectStyleOf(kind).label;
 }
 
-int aspectPointPlanetId(int point) {
+int AspectPointPlanetId(int point) {
     return point >= 0 && point <= kAspectPoints ? kPointPlanet[static_cast<std::size_t>(point)] : 0;
 }
 
-AspectPoints aspectPointLongitudes(const ChartState& chart) {
+AspectPoints AspectPointLongitudes(const ChartState& chart) {
     AspectPoints p{};
     p[1] = chart.cusp[1];
     p[2] = chart.cusp[10];
     for (int i = 3; i <= kAspectPoints; ++i)
-        p[static_cast<std::size_t>(i)] = chart.lon[static_cast<std::size_t>(aspectPointPlanetId(i))];
+        p[static_cast<std::size_t>(i)] = chart.lon[static_cast<std::size_t>(AspectPointPlanetId(i))];
     return p;
 }
 
-std::string aspectPointName(const NameTables& names, int point, bool asColumn) {
+std::string AspectPointName(const NameTables& names, int point, bool asColumn) {
     if (point == 1) return "Asc";
     if (point == 2) return asColumn ? "MC" : "Mc";
-    const int id = aspectPointPlanetId(point);
+    const int id = AspectPointPlanetId(point);
     return id > 0 ? names.planetNames[static_cast<std::size_t>(id)] : std::string();
 }
 
-AspectCell aspectCell(int row, int col, double a, double b) {
+AspectCell MakeAspectCell(int row, int col, double a, double b) {
     AspectCell cell;
     cell.row = row;
     cell.col = col;
     cell.separation = aspectSeparation(a, b);
     cell.kind = classifyAspect(cell.separation);
     cell.text = aspectCellText(cell.separation, cell.kind);
-    const AspectStyle& style = aspectStyle(cell.kind);
+    const AspectStyle& style = AspectStyleOf(cell.kind);
     cell.colour = style.colour;
     cell.bold = style.bold;
     return cell;
 }
 
-std::vector<AspectCell> natalAspectCells(const AspectPoints& points) {
+std::vector<AspectCell> NatalAspectCells(const AspectPoints& points) {
     std::vector<AspectCell> cells;
     cells.reserve(90);
     for (int i = 1; i <= 12; ++i) {
         for (int j = i + 1; j <= kAspectPoints; ++j) {
-            cells.push_back(aspectCell(i, j - 1, points[static_cast<std::size_t>(i)],
-                                       points[static_cast<std::size_t>(j)]));
+            cells.push_back(MakeAspectCell(i, j - 1, points[static_cast<std::size_t>(i)],
+                                           points[static_cast<std::size_t>(j)]));
         }
     }
     return cells;
 }
 
-AspectGridHeaders natalAspectHeaders(const NameTables& names) {
+AspectGridHeaders NatalAspectHeaders(const NameTables& names) {
     AspectGridHeaders h;
     h.columns.resize(kNatalGridColumns);
     h.rows.resize(kNatalGridRows);
     // Columns 1..13 are points 2..14; rows 1..12 are points 1..12.
     for (int j = 2; j <= kAspectPoints; ++j)
-        h.columns[static_cast<std::size_t>(j - 1)] = {aspectPointName(names, j, true), j >= 3};
+        h.columns[static_cast<std::size_t>(j - 1)] = {AspectPointName(names, j, true), j >= 3};
     for (int i = 1; i <= 12; ++i)
-        h.rows[static_cast<std::size_t>(i)] = {aspectPointName(names, i, false), i >= 3};
+        h.rows[static_cast<std::size_t>(i)] = {AspectPointName(names, i, false), i >= 3};
     return h;
 }
 
-std::string natalAspectsTitle(const std::string& firstName) {
+std::string NatalAspectsTitle(const std::string& firstName) {
     return "Western Aspects : " + firstName + "'s Chart";
 }
 
-const std::array<LegendBlock, 3>& aspectLegend() {
+const std::array<LegendBlock, 3>& AspectLegendBlocks() {
     static const std::array<LegendBlock, 3> legend = {{
         {kBlue, {"Trine  = Very Good  ", "Sextil = Good ", "S-Sext = Fair"}},
         {kDarkRed, {"Conjun = Mixed", "Opp    = Very Bad", "Sqaure = Bad"}},
@@ -137,7 +137,7 @@ const std::array<LegendBlock, 3>& aspectLegend() {
     return legend;
 }
 
-std::string colourText(std::uint32_t colour) {
+std::string ColourText(std::uint32_t colour) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "&H%08X", static_cast<unsigned>(colour));
     return buf;

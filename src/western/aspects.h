@@ -48,7 +48,7 @@ struct AspectStyle {
 };
 
 // The row of the aspect table for a kind (None gives an empty style).
-const AspectStyle& aspectStyle(AspectKind kind);
+const AspectStyle& AspectStyleOf(AspectKind kind);
 
 // Separation of two longitudes in whole degrees, 0..180: the difference a - b
 // rounded to the nearest degree (halves to the even neighbour), then the
@@ -72,14 +72,14 @@ inline constexpr int kAspectPoints = 14;
 using AspectPoints = std::array<double, kAspectPoints + 1>;  // 1-based, [0] unused
 
 // PlanetId of a point 3..14; 0 for the ascendant, the midheaven and others.
-int aspectPointPlanetId(int point);
+int AspectPointPlanetId(int point);
 
 // The fourteen longitudes of a chart: cusp[1], cusp[10], then lon by planet.
-AspectPoints aspectPointLongitudes(const ChartState& chart);
+AspectPoints AspectPointLongitudes(const ChartState& chart);
 
 // The name of a point in the grids: "Asc", "Mc" as a row and "MC" as a column,
 // planetNames for the bodies (in the tables' language).
-std::string aspectPointName(const NameTables& names, int point, bool asColumn);
+std::string AspectPointName(const NameTables& names, int point, bool asColumn);
 
 // ---- grids -------------------------------------------------------------------
 
@@ -109,11 +109,11 @@ struct AspectGridHeaders {
 // Rahu-Ketu pair is not shown). Cells are listed row by row.
 inline constexpr int kNatalGridRows = 13;
 inline constexpr int kNatalGridColumns = 14;
-std::vector<AspectCell> natalAspectCells(const AspectPoints& points);
-AspectGridHeaders natalAspectHeaders(const NameTables& names);
+std::vector<AspectCell> NatalAspectCells(const AspectPoints& points);
+AspectGridHeaders NatalAspectHeaders(const NameTables& names);
 
 // The cell of a pair of points; row and col as given.
-AspectCell aspectCell(int row, int col, double a, double b);
+AspectCell MakeAspectCell(int row, int col, double a, double b);
 
 // ---- the window's texts --------------------------------------------------------
 
@@ -131,7 +131,7 @@ inline constexpr const char* kAspectGridEvenRowColour = "&H00C8D2FF";
 inline constexpr const char* kAspectGridOddRowColour = "&H00C0FFFF";
 
 // "Western Aspects : " + first name + "'s Chart".
-std::string natalAspectsTitle(const std::string& firstName);
+std::string NatalAspectsTitle(const std::string& firstName);
 
 // The legend: three blocks of three lines, each block in one colour, shown in
 // a fixed-pitch font.
@@ -139,9 +139,9 @@ struct LegendBlock {
     std::uint32_t colour;
     std::array<const char*, 3> lines;
 };
-const std::array<LegendBlock, 3>& aspectLegend();
+const std::array<LegendBlock, 3>& AspectLegendBlocks();
 
 // "&H000040C0": a colour number as the windows write it.
-std::string colourText(std::uint32_t colour);
+std::string ColourText(std::uint32_t colour);
 
 }  // namespace orvik

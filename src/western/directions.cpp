@@ -30,31 +30,31 @@ ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& 
     return result;
 }
 
-std::vector<AspectCell> directionCells(const AspectPoints& natal, const AspectPoints& today) {
+std::vector<AspectCell> DirectionCells(const AspectPoints& natal, const AspectPoints& today) {
     std::vector<AspectCell> cells;
     cells.reserve(105);
     for (int i = 1; i <= kAspectPoints; ++i) {
         for (int j = i; j <= kAspectPoints; ++j) {
             cells.push_back(
-                aspectCell(i, j, natal[static_cast<std::size_t>(i)], today[static_cast<std::size_t>(j)]));
+                MakeAspectCell(i, j, natal[static_cast<std::size_t>(i)], today[static_cast<std::size_t>(j)]));
         }
     }
     return cells;
 }
 
-AspectGridHeaders directionHeaders(const NameTables& names) {
+AspectGridHeaders DirectionHeaders(const NameTables& names) {
     AspectGridHeaders h;
     h.columns.resize(kDirectionsGridColumns);
     h.rows.resize(kDirectionsGridRows);
     for (int p = 1; p <= kAspectPoints; ++p) {
         const auto k = static_cast<std::size_t>(p);
-        h.columns[k] = {aspectPointName(names, p, true), p >= 3};
-        h.rows[k] = {aspectPointName(names, p, false), p >= 3};
+        h.columns[k] = {AspectPointName(names, p, true), p >= 3};
+        h.rows[k] = {AspectPointName(names, p, false), p >= 3};
     }
     return h;
 }
 
-std::string directionsTitle(const std::string& firstName) {
+std::string DirectionsTitle(const std::string& firstName) {
     return "Planetary Directions : " + firstName + "'s Chart";
 }
 

@@ -32,8 +32,8 @@ ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& 
 // shown, natal Moon with today's Sun is not). Cells are listed row by row.
 inline constexpr int kDirectionsGridRows = 15;
 inline constexpr int kDirectionsGridColumns = 15;
-std::vector<AspectCell> directionCells(const AspectPoints& natal, const AspectPoints& today);
-AspectGridHeaders directionHeaders(const NameTables& names);
+std::vector<AspectCell> DirectionCells(const AspectPoints& natal, const AspectPoints& today);
+AspectGridHeaders DirectionHeaders(const NameTables& names);
 
 inline constexpr const char* kDirectionsCaption =
     "Aspect Analysis : Comparing todays Planetary position with that of original chart";
@@ -43,6 +43,6 @@ inline constexpr const char* kDirectionsExplanation =
     "Directions are based on mutual aspects of planetary positions with original chart and today.";
 
 // "Planetary Directions : " + first name + "'s Chart".
-std::string directionsTitle(const std::string& firstName);
+std::string DirectionsTitle(const std::string& firstName);
 
 }  // namespace orvik

@@ -107,4 +107,9 @@ int Wrap12(int n) {
     return r == 0 ? 12 : r;
 }
 
+int SignFromCount(int count) {
+    const int r = count % 12;
+    return r <= 0 ? r + 12 : r;
+}
+
 }  // namespace orvik

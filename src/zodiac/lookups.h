@@ -59,4 +59,9 @@ std::pair<std::string, std::string> SignsRuledBy(const NameTables& tables, const
 // (Wrap12(-1) == -1); callers pass positive values.
 int Wrap12(int n);
 
+// A sign count of any sign as a SignId 1..12: 1 Aries, 12 Pisces, 13 Aries
+// again, 0 Pisces, -1 Aquarius. For the differences of two signs, where
+// Wrap12 would give a negative number.
+int SignFromCount(int count);
+
 }  // namespace orvik

@@ -203,6 +203,10 @@ TEST_F(PlacesTest, RowSetReadsRowsAsAskedAndNavigatesWithinItsRows) {
     EXPECT_EQ(AllRows(set)[static_cast<std::size_t>(set.position())], matching);
     // Brazil sorts before India.
     EXPECT_EQ(set.position(), 0);
+    // The grid's first column is the name; the zone id is the hidden one.
+    const QAbstractItemModel* m = set.model();
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), "Hyderabad Nagar");
+    EXPECT_EQ(m->data(m->index(0, kPlaceZoneColumn)).toString(), "America/Bahia");
 }
 
 TEST_F(PlacesTest, OpenRowSetDoesNotBlockOtherWrites) {
@@ -342,7 +346,7 @@ TEST_F(PlacesTest, RefusedEntriesNameTheFaultAndChangeNothing) {
     const PlaceCheck check = CheckPlace(*db, own, hyderabad);
     ASSERT_TRUE(check.record) << check.message.toStdString();
     EXPECT_TRUE(EditPlace(*db, hyderabad, *check.record));
-    EXPECT_EQ(ReadPlace(*db, hyderabad)->place, "HYDERABAD");
+    EXPECT_EQ(ReadPlace(*db, hyderabad), check.record) << "every field rewritten";
     EXPECT_FALSE(EditPlace(*db, 999999, *check.record)) << "no such row";
 }
 

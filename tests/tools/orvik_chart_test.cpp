@@ -414,11 +414,11 @@ void ExpectCells(const QJsonArray& printed, const std::vector<AspectCell>& cells
         EXPECT_EQ(p["separation"].toInt(), c.separation);
         EXPECT_EQ(p["label"].isNull(), c.kind == AspectKind::None);
         if (c.kind != AspectKind::None) {
-            EXPECT_EQ(p["label"].toString().toStdString(), aspectStyle(c.kind).label);
+            EXPECT_EQ(p["label"].toString().toStdString(), AspectStyleOf(c.kind).label);
         }
         EXPECT_EQ(p["colour"].isNull(), !c.colour.has_value());
         if (c.colour) {
-            EXPECT_EQ(p["colour"].toString().toStdString(), colourText(*c.colour));
+            EXPECT_EQ(p["colour"].toString().toStdString(), ColourText(*c.colour));
         }
         EXPECT_EQ(p["bold"].toBool(), c.bold);
         EXPECT_EQ(p["text"].toString().toStdString(), c.text);
@@ -437,8 +437,8 @@ TEST(OrvikChart, AspectsAndDirectionsAtAGivenMoment) {
     const ChartRequest request = NewYorkRequest();
     CurrentChart chart;
     ASSERT_TRUE(ComputeChart(request, MakeNameTables(), chart).ok);
-    const AspectPoints natal = aspectPointLongitudes(chart);
-    ExpectCells(json["aspects"].toArray(), natalAspectCells(natal));
+    const AspectPoints natal = AspectPointLongitudes(chart);
+    ExpectCells(json["aspects"].toArray(), NatalAspectCells(natal));
 
     const QJsonObject directions = json["directions"].toObject();
     EXPECT_EQ(directions["now"].toString(), "1990-07-04 21:05");
@@ -457,10 +457,10 @@ TEST(OrvikChart, AspectsAndDirectionsAtAGivenMoment) {
     const QJsonObject later = Parse(RunTool(args))["directions"].toObject();
     const ChartForNow today = computeChartForNow(request, {2024, 3, 1, 6, 40});
     ASSERT_TRUE(today.ok);
-    const AspectPoints points = aspectPointLongitudes(today.chart);
+    const AspectPoints points = AspectPointLongitudes(today.chart);
     for (int i = 1; i <= kAspectPoints; ++i)
         EXPECT_EQ(later["points"].toArray()[i - 1].toDouble(), points[static_cast<std::size_t>(i)]) << i;
-    ExpectCells(later["cells"].toArray(), directionCells(natal, points));
+    ExpectCells(later["cells"].toArray(), DirectionCells(natal, points));
 
     EXPECT_FALSE(Parse(RunTool(kNewYork)).contains("directions"));
     for (const char* bad : {"2024-02-30 10:00", "2024-03-01 24:00", "2024-03-01", "now"}) {
@@ -546,7 +546,7 @@ TEST(OrvikChartMatch, ChartOutputHoldsTheMoonUnderBothMethods) {
     NameTables names = MakeNameTables();
     for (const char* method : {"vedic", "kp"}) {
         const QJsonObject m = match[method].toObject();
-        const MoonStar star = moonStarOf(names, m["moon"].toDouble());
+        const MoonStar star = MoonStarOf(names, m["moon"].toDouble());
         EXPECT_EQ(m["nakshatra"].toString().toStdString(), star.nakshatra) << method;
         EXPECT_EQ(m["rasi"].toString().toStdString(), star.rasi) << method;
         EXPECT_EQ(m["rasiNumber"].toInt(), star.rasiNumber) << method;

@@ -137,7 +137,7 @@ TEST(OrvikChartZone, DirectionsAndMatchTakeTheZoneOfTheirOwnMoments) {
     today.daylight = true;
     const ChartForNow expected = computeChartForNow(today, {2024, 6, 1, 12, 0});
     ASSERT_TRUE(expected.ok);
-    const AspectPoints points = aspectPointLongitudes(expected.chart);
+    const AspectPoints points = AspectPointLongitudes(expected.chart);
     const QJsonArray printed = json["directions"]["points"].toArray();
     ASSERT_EQ(printed.size(), kAspectPoints);
     for (int i = 1; i <= kAspectPoints; ++i)

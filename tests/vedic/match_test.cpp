@@ -32,13 +32,13 @@ TEST(MoonStar, SegmentOfTheMoonThroughItsNames) {
         {359.99, 27, 12, 36},
     };
     for (const auto& c : cases) {
-        const MoonStar s = moonStarOf(english, c.moon);
+        const MoonStar s = MoonStarOf(english, c.moon);
         EXPECT_EQ(s.nakshatraNumber, c.nakshatra) << c.moon;
         EXPECT_EQ(s.rasiNumber, c.rasi) << c.moon;
         EXPECT_EQ(s.segment, c.segment) << c.moon;
     }
-    EXPECT_EQ(moonStarOf(english, 29.0).nakshatra, english.starNames[3]);
-    EXPECT_EQ(moonStarOf(english, 31.0).rasi, english.signNames[2]);
+    EXPECT_EQ(MoonStarOf(english, 29.0).nakshatra, english.starNames[3]);
+    EXPECT_EQ(MoonStarOf(english, 31.0).rasi, english.signNames[2]);
 
     // The middle of every segment's arc, in both languages.
     NameTables hindi = MakeNameTables(kHindi);
@@ -47,7 +47,7 @@ TEST(MoonStar, SegmentOfTheMoonThroughItsNames) {
         const double from = std::max((p.rasi - 1) * 30.0, (p.nakshatra - 1) * 40.0 / 3.0);
         const double to = std::min(p.rasi * 30.0, p.nakshatra * 40.0 / 3.0);
         for (NameTables* tables : {&english, &hindi}) {
-            const MoonStar s = moonStarOf(*tables, (from + to) / 2.0);
+            const MoonStar s = MoonStarOf(*tables, (from + to) / 2.0);
             EXPECT_EQ(s.segment, segment) << tables->uiLanguage;
             EXPECT_EQ(s.rasiNumber, p.rasi);
             EXPECT_EQ(s.nakshatraNumber, p.nakshatra);

@@ -40,6 +40,28 @@ TEST(VargaSigns, KnownLongitudes) {
     }
 }
 
+// A longitude exactly on a part boundary belongs to the part that starts
+// there. The expected signs follow the rules by sign (see the next test):
+// 40 is Taurus 10, the second drekkana (Virgo), the fifth dwadasamsa (Virgo).
+TEST(VargaSigns, BoundariesBelongToThePartThatStartsThere) {
+    const struct {
+        double lon;
+        VargaSigns signs;
+    } cases[] = {
+        {10.0, {1, 5, 3, 4, 4, 5, 6}},    // Aries 10: drekkana 2
+        {20.0, {1, 9, 5, 7, 7, 9, 11}},   // Aries 20: drekkana 3, navamsa 7, dwadasamsa 9
+        {40.0, {2, 6, 10, 1, 1, 6, 10}},  // Taurus 10
+        {80.0, {3, 11, 7, 1, 9, 11, 7}},  // Gemini 20
+        {130.0, {5, 9, 7, 4, 8, 9, 10}},  // Leo 10
+        {36.0, {2, 2, 9, 11, 12, 4, 8}},  // Taurus 6: dasamsa 3, from Capricorn
+        {32.5, {2, 2, 8, 10, 10, 3, 6}},  // Taurus 2 1/2: dwadasamsa 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lon " << c.lon);
+        EXPECT_EQ(vargaSigns(c.lon), c.signs);
+    }
+}
+
 // Within every part of every sign (away from the boundaries) the continuous
 // counts agree with the rules by sign: Drekkana the sign, its fifth, its
 // ninth; Saptamsa odd signs from themselves, even from their seventh; Navamsa

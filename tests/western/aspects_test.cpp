@@ -86,7 +86,7 @@ TEST(AspectCell, TextColourAndWeightOfEachAspect) {
         {0, 150, "150\nQuincx", std::nullopt, false}, {0, 180, "180\nOpp", 0x000040C0, true},
     };
     for (const auto& c : cases) {
-        const AspectCell cell = aspectCell(3, 3, c.a, c.b);
+        const AspectCell cell = MakeAspectCell(3, 3, c.a, c.b);
         EXPECT_EQ(cell.text, c.text) << c.a << " " << c.b;
         EXPECT_EQ(cell.colour, c.colour) << c.text;
         EXPECT_EQ(cell.bold, c.bold) << c.text;
@@ -103,7 +103,7 @@ ChartState DistinctChart() {
 }
 
 TEST(AspectPoints, FixedOrderAscMcSunToSaturnOuterPlanetsNodes) {
-    const AspectPoints p = aspectPointLongitudes(DistinctChart());
+    const AspectPoints p = AspectPointLongitudes(DistinctChart());
     const double expected[] = {0, 1, 2, 101, 102, 103, 104, 105, 106, 107, 110, 111, 112, 108, 109};
     for (int i = 1; i <= kAspectPoints; ++i) EXPECT_EQ(p[static_cast<std::size_t>(i)], expected[i]) << i;
 }
@@ -112,7 +112,7 @@ TEST(NatalAspects, FillsAboveTheDiagonalWithoutTheNodePair) {
     ChartState chart = DistinctChart();
     chart.lon[planet::Sun] = 100.0;
     chart.lon[planet::Moon] = 221.0;
-    const std::vector<AspectCell> cells = natalAspectCells(aspectPointLongitudes(chart));
+    const std::vector<AspectCell> cells = NatalAspectCells(AspectPointLongitudes(chart));
 
     std::map<int, std::set<int>> columnsOfRow;
     for (const AspectCell& c : cells) {
@@ -138,7 +138,7 @@ TEST(NatalAspects, FillsAboveTheDiagonalWithoutTheNodePair) {
 
 TEST(NatalAspects, HeadersNameThePointsInTheInterfaceLanguage) {
     const NameTables english = MakeNameTables(kEnglish);
-    const AspectGridHeaders h = natalAspectHeaders(english);
+    const AspectGridHeaders h = NatalAspectHeaders(english);
     ASSERT_EQ(h.columns.size(), 14u);
     ASSERT_EQ(h.rows.size(), 13u);
     const char* columns[] = {"",    "MC",  "Sun", "Moon", "Mar", "Mer",  "Jup",
@@ -155,7 +155,7 @@ TEST(NatalAspects, HeadersNameThePointsInTheInterfaceLanguage) {
     }
 
     const NameTables hindi = MakeNameTables(kHindi);
-    const AspectGridHeaders hh = natalAspectHeaders(hindi);
+    const AspectGridHeaders hh = NatalAspectHeaders(hindi);
     EXPECT_EQ(hh.columns[1].text, "MC");
     EXPECT_EQ(hh.columns[2].text, hindi.planetNames[planet::Sun]);
     EXPECT_EQ(hh.columns[12].text, hindi.planetNames[planet::Rahu]);
@@ -164,17 +164,17 @@ TEST(NatalAspects, HeadersNameThePointsInTheInterfaceLanguage) {
 
 TEST(AspectLegend, EveryAspectValuedOnceInItsBlock) {
     std::multiset<std::string> lines;
-    for (const LegendBlock& block : aspectLegend())
+    for (const LegendBlock& block : AspectLegendBlocks())
         for (const char* line : block.lines) lines.insert(line);
     for (int k = 1; k <= 9; ++k) {
-        const char* valuation = aspectStyle(static_cast<AspectKind>(k)).valuation;
+        const char* valuation = AspectStyleOf(static_cast<AspectKind>(k)).valuation;
         EXPECT_EQ(lines.count(valuation), 1u) << valuation;
     }
     EXPECT_EQ(lines.size(), 9u);
-    EXPECT_EQ(aspectLegend()[1].colour, 0x000000C0u);
-    EXPECT_EQ(aspectLegend()[2].colour, 0x00008000u);
-    EXPECT_EQ(natalAspectsTitle("Ravi"), "Western Aspects : Ravi's Chart");
-    EXPECT_EQ(colourText(aspect_colour::kOrangeBrown), "&H000040C0");
+    EXPECT_EQ(AspectLegendBlocks()[1].colour, 0x000000C0u);
+    EXPECT_EQ(AspectLegendBlocks()[2].colour, 0x00008000u);
+    EXPECT_EQ(NatalAspectsTitle("Ravi"), "Western Aspects : Ravi's Chart");
+    EXPECT_EQ(ColourText(aspect_colour::kOrangeBrown), "&H000040C0");
 }
 
 }  // namespace

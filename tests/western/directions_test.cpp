@@ -57,7 +57,7 @@ TEST(Directions, BirthChartOfThisMinuteMeetsItselfOnTheDiagonal) {
                 ASSERT_TRUE(today.ok) << today.message;
 
                 const auto cells =
-                    directionCells(aspectPointLongitudes(natal), aspectPointLongitudes(today.chart));
+                    DirectionCells(AspectPointLongitudes(natal), AspectPointLongitudes(today.chart));
                 int diagonal = 0;
                 for (const AspectCell& c : cells) {
                     if (c.row != c.col) continue;
@@ -78,7 +78,7 @@ TEST(Directions, FilledOnAndAboveTheDiagonalNatalRowsTodaysColumns) {
     }
     natal[3] = 100.0;  // natal Sun
     today[4] = 221.0;  // today's Moon
-    const auto cells = directionCells(natal, today);
+    const auto cells = DirectionCells(natal, today);
     EXPECT_EQ(cells.size(), 105u);
 
     std::set<std::pair<int, int>> filled;
@@ -146,7 +146,7 @@ TEST(Directions, RefusesWhatTheChartComputationRefuses) {
 }
 
 TEST(Directions, HeadersAndTexts) {
-    const AspectGridHeaders h = directionHeaders(MakeNameTables());
+    const AspectGridHeaders h = DirectionHeaders(MakeNameTables());
     ASSERT_EQ(h.columns.size(), 15u);
     ASSERT_EQ(h.rows.size(), 15u);
     EXPECT_EQ(h.columns[1].text, "Asc");
@@ -156,7 +156,7 @@ TEST(Directions, HeadersAndTexts) {
     EXPECT_EQ(h.rows[14].text, "Ketu");
     EXPECT_FALSE(h.columns[2].languageFont);
     EXPECT_TRUE(h.columns[3].languageFont);
-    EXPECT_EQ(directionsTitle("Ravi"), "Planetary Directions : Ravi's Chart");
+    EXPECT_EQ(DirectionsTitle("Ravi"), "Planetary Directions : Ravi's Chart");
 }
 
 }  // namespace

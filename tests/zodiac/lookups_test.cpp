@@ -169,5 +169,13 @@ TEST(Lookups, Wrap12) {
     for (const auto& c : cases) EXPECT_EQ(Wrap12(c[0]), c[1]) << c[0];
 }
 
+// Unlike Wrap12, every count comes back as a sign: Aries counted from Pisces,
+// 1 - 12 + 1 = -10, is 2 (Taurus), not -10.
+TEST(Lookups, SignFromCount) {
+    const int cases[][2] = {{1, 1},   {12, 12}, {13, 1},  {24, 12},  {0, 12},
+                            {-1, 11}, {-10, 2}, {-11, 1}, {-12, 12}, {-13, 11}};
+    for (const auto& c : cases) EXPECT_EQ(SignFromCount(c[0]), c[1]) << c[0];
+}
+
 }  // namespace
 }  // namespace orvik

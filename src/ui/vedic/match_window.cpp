@@ -615,7 +615,7 @@ bool FrmMarriageMatchPoints::Accept() {
             this, moon.ok ? QStringLiteral("The Moon of this moment cannot be computed.") : Q(moon.message));
         return false;
     }
-    const MoonStar star = moonStarOf(state_.tables, moon.moon);
+    const MoonStar star = MoonStarOf(state_.tables, moon.moon);
     MatchPerson& person = optGirl_->isChecked() ? girl_ : boy_;
     person.name = request.name + " " + request.lastName;
     person.date = request.day + "/" + request.month + "/" + request.year;

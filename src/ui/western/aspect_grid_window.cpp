@@ -153,7 +153,7 @@ AspectGridWindow::AspectGridWindow(AppState& state, QWidget* parent, const char*
         return f;
     }();
     for (std::size_t b = 0; b < legend_.size(); ++b) {
-        const LegendBlock& block = aspectLegend()[b];
+        const LegendBlock& block = AspectLegendBlocks()[b];
         QStringList lines;
         for (const char* line : block.lines) lines << QString::fromLatin1(line);
         auto* label = new QLabel(lines.join(QLatin1Char('\n')), this);

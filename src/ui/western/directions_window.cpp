@@ -22,17 +22,17 @@ FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
         request.optWestern = state_.chart.method == Method::Western;
         request.optRamana = state_.chart.method == Method::Ramana;
     }
-    natal_ = aspectPointLongitudes(state_.chart);
+    natal_ = AspectPointLongitudes(state_.chart);
     moment_ = state_.clock.Reading();
     const ChartForNow now = computeChartForNow(ZoneInForce(state_.db.get(), request, moment_), moment_);
 
     std::vector<AspectCell> cells;
     if (now.ok) {
         today_ = now.chart;
-        todayPoints_ = aspectPointLongitudes(today_);
-        if (state_.chart.computed) cells = directionCells(natal_, todayPoints_);
+        todayPoints_ = AspectPointLongitudes(today_);
+        if (state_.chart.computed) cells = DirectionCells(natal_, todayPoints_);
     }
-    ShowGrid(QString::fromStdString(directionsTitle(request.name)), directionHeaders(state_.tables), cells);
+    ShowGrid(QString::fromStdString(DirectionsTitle(request.name)), DirectionHeaders(state_.tables), cells);
     if (!now.ok && state_.dialogs) state_.Ask().Message(this, QString::fromStdString(now.message));
 }
 

@@ -9,9 +9,9 @@ FrmAspects::FrmAspects(AppState& state, QWidget* parent)
                        kNatalGridColumns, kAspectsExplanation) {
     std::vector<AspectCell> cells;
     // Before any chart is computed the grid shows its names only.
-    if (state_.chart.computed) cells = natalAspectCells(aspectPointLongitudes(state_.chart));
-    ShowGrid(QString::fromStdString(natalAspectsTitle(state_.CurrentRequest().name)),
-             natalAspectHeaders(state_.tables), cells);
+    if (state_.chart.computed) cells = NatalAspectCells(AspectPointLongitudes(state_.chart));
+    ShowGrid(QString::fromStdString(NatalAspectsTitle(state_.CurrentRequest().name)),
+             NatalAspectHeaders(state_.tables), cells);
 }
 
 }  // namespace orvik

@@ -125,7 +125,7 @@ MoonStar Expected(NameTables& tables, ChartRequest r, double* moon = nullptr) {
     const MoonOfRequest m = computeMoonOfRequest(r);
     EXPECT_TRUE(m.ok) << m.message;
     if (moon) *moon = m.moon;
-    return moonStarOf(tables, m.moon);
+    return MoonStarOf(tables, m.moon);
 }
 
 class MatchWindow : public ::testing::TestWithParam<const char*> {};

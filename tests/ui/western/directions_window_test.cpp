@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, DirectionsWindow, ::testing::Values("english
 TEST(DirectionsWindowClock, TodaysChartAtTheClockDaylightOneHourEarlierEveryTime) {
     AcceptedChart f("english");
     const ChartRequest request = f.state.request;
-    const AspectPoints natal = aspectPointLongitudes(f.state.chart);
+    const AspectPoints natal = AspectPointLongitudes(f.state.chart);
     SetClock(f, 2024, 6, 1, 12, 0);
 
     // The natal chart against the chart of the clock's minute at the place.
@@ -114,9 +114,9 @@ TEST(DirectionsWindowClock, TodaysChartAtTheClockDaylightOneHourEarlierEveryTime
     ASSERT_NE(w, nullptr);
     const ChartForNow noon = computeChartForNow(request, {2024, 6, 1, 12, 0});
     ASSERT_TRUE(noon.ok);
-    EXPECT_EQ(w->todayPoints(), aspectPointLongitudes(noon.chart));
+    EXPECT_EQ(w->todayPoints(), AspectPointLongitudes(noon.chart));
     EXPECT_EQ(w->natalPoints(), natal);
-    for (const AspectCell& cell : directionCells(natal, aspectPointLongitudes(noon.chart)))
+    for (const AspectCell& cell : DirectionCells(natal, AspectPointLongitudes(noon.chart)))
         EXPECT_EQ(CellText(w->grid(), cell.row, cell.col), QString::fromStdString(cell.text));
     CloseAll(f);
     EXPECT_TRUE(f.state.chartStale);
@@ -141,7 +141,7 @@ TEST(DirectionsWindowClock, TodaysChartAtTheClockDaylightOneHourEarlierEveryTime
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->todayChart().universalTime, noon.chart.universalTime - 1.0);
         EXPECT_EQ(w->todayChart().universalTime, hourEarlier.chart.universalTime);
-        EXPECT_EQ(w->todayPoints(), aspectPointLongitudes(hourEarlier.chart));
+        EXPECT_EQ(w->todayPoints(), AspectPointLongitudes(hourEarlier.chart));
         EXPECT_EQ(f.state.request.zone, 5.5f);
         CloseAll(f);
     }

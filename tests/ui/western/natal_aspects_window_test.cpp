@@ -87,7 +87,7 @@ TEST_P(AspectsWindow, NatalGridAboveTheDiagonalWithNamesColoursAndLegend) {
             }
             ++filled;
             const int s = aspectSeparation(lon[i], lon[j]);
-            const AspectStyle& style = aspectStyle(classifyAspect(s));
+            const AspectStyle& style = AspectStyleOf(classifyAspect(s));
             EXPECT_EQ(CellText(grid, i, col), QString::number(s) + "\n" + style.label);
             EXPECT_EQ(grid->item(i, col)->font().bold(), style.bold);
             EXPECT_EQ(CellFore(grid, i, col),
