@@ -1,15 +1,12 @@
 #include "chart/placement.h"
 
+#include "zodiac/lookups.h"
+
 namespace orvik {
 namespace {
 
 // Sign number 1..12 of a longitude in 0 <= x < 360.
 int SignOf(double x) { return static_cast<int>(x / 30.0) + 1; }
-
-int Wrap(int n) {
-    const int r = n % 12;
-    return r <= 0 ? r + 12 : r;
-}
 
 double Forward(double from, double to) {
     double d = to - from;
@@ -28,17 +25,17 @@ int HouseOfPointBySigns(double point, const std::array<double, 13>& cusp) {
         const int sc = SignOf(c);
         const int sn = SignOf(n);
         const int g = sn > sc ? sn - sc : sc - sn;
-        const int previous = Wrap(a - 1);
+        const int previous = SignFromCount(a - 1);
         if (g == 1 || g == 11) {
             if (sp == sc) return point >= c ? a : previous;
         } else if (g == 0) {
             if (sp == sc) {
-                if (point >= c) return point >= n ? Wrap(a + 1) : a;
+                if (point >= c) return point >= n ? SignFromCount(a + 1) : a;
                 return previous;
             }
         } else if (g == 2 || g == 10) {
             if (sp == sc) return point >= c ? a : previous;
-            if (sp == Wrap(sc + 1)) return a;
+            if (sp == SignFromCount(sc + 1)) return a;
         }
     }
     return 0;

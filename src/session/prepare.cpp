@@ -1,7 +1,10 @@
 #include "session/prepare.h"
 
+#include <QTimeZone>
+
 #include "engine/houses.h"
 #include "engine/values.h"
+#include "session/clock.h"
 #include "store/database.h"
 #include "store/requests.h"
 #include "store/zone_at_date.h"
@@ -109,6 +112,23 @@ ChartRequest ZoneInForce(Database* db, const ChartRequest& request, const ClockR
 ChartRequest ZoneInForceAtItsDate(Database* db, const ChartRequest& request) {
     const LocalMoment m = RequestMoment(request);
     return ZoneInForce(db, request, m.date, m.time);
+}
+
+MomentAtPlace LocalMomentAt(Database* db, const ChartRequest& request, const QDateTime& instant) {
+    MomentAtPlace m;
+    const QString zoneId =
+        db != nullptr ? PlaceZoneId(*db, QString::fromStdString(request.place)) : QString();
+    const QTimeZone zone = zoneId.isEmpty() ? QTimeZone() : QTimeZone(zoneId.toUtf8());
+    if (zone.isValid()) {
+        m.local = instant.toTimeZone(zone);
+        m.zone = zone.abbreviation(instant);
+    } else {
+        const int offset = EffectiveOffset(request.zone, request.daylight, RequestLongitude(request));
+        m.local = instant.toOffsetFromUtc(offset);
+        m.zone = QStringLiteral("UTC") + OffsetTextOfSeconds(offset);
+    }
+    m.reading = Clock::ReadingOf(m.local);
+    return m;
 }
 
 }  // namespace orvik

@@ -15,6 +15,7 @@
 //  4. the field check (CheckRequestFields): the first box no chart can be
 //     cast from, with the message that names it.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <string>
@@ -83,5 +84,15 @@ ChartRequest ZoneInForce(Database* db, ChartRequest request, const QDate& date, 
 ChartRequest ZoneInForce(Database* db, const ChartRequest& request, const ClockReading& moment);
 // The same at the request's own date and time.
 ChartRequest ZoneInForceAtItsDate(Database* db, const ChartRequest& request);
+
+// An instant as the clocks showed it at a request's place: by the place's
+// zone id when the place master gives one, else by the request's own offset
+// and "Day Light" flag.
+struct MomentAtPlace {
+    ClockReading reading;  // the local date and time there, to the minute
+    QDateTime local;       // the same, with its offset from UTC
+    QString zone;          // what the clocks there were on: "EST", "IST", "UTC+5:30"
+};
+MomentAtPlace LocalMomentAt(Database* db, const ChartRequest& request, const QDateTime& instant);
 
 }  // namespace orvik

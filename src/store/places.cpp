@@ -4,6 +4,8 @@
 #include <QSqlQueryModel>
 #include <QVariant>
 
+#include "engine/values.h"
+
 namespace orvik {
 
 namespace {
@@ -37,16 +39,9 @@ QString Condition(PlaceFind find) {
     return {};
 }
 
-// A whole number written with digits only, within [low, high].
+// A whole number of at most three digits, within [low, high].
 std::optional<int> WholeNumber(const QString& text, int low, int high) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 3) return std::nullopt;
-    for (const QChar c : t) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    }
-    const int value = t.toInt();
-    if (value < low || value > high) return std::nullopt;
-    return value;
+    return ReadWholeNumber(text.toStdString(), low, high, 3);
 }
 
 // "E"/"East" -> first, "W"/"West" -> second (any letter case); empty otherwise.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 #include "chart/chart_fixture.h"
 #include "chart/chart_tables.h"
 #include "kp/significators.h"
@@ -169,6 +171,34 @@ TEST_F(Prepare, TheZoneInForceAtAMomentIsThatOfTheMoment) {
     EXPECT_FALSE(ZoneInForce(nullptr, winter.request, ClockReading{2024, 7, 1, 12, 0}).daylight);
     const ChartRequest ward = PrepareRequest(db.get(), ByName("Ward Ranch", "1", "1", "2000"), {}).request;
     EXPECT_EQ(ZoneInForce(db.get(), ward, ClockReading{2024, 7, 1, 12, 0}).gmtOffset, "+7:00");
+}
+
+TEST_F(Prepare, AnInstantIsReadOnTheClocksOfThePlace) {
+    const QDateTime instant(QDate(2026, 12, 13), QTime(18, 10), QTimeZone::utc());
+    struct Case {
+        const char* what;
+        ChartRequest request;
+        int hour, minute;
+        const char* zone;
+    };
+    ChartRequest ward = PrepareRequest(db.get(), ByName("Ward Ranch", "1", "1", "2000"), {}).request;
+    ChartRequest wardSummer = ward;
+    wardSummer.daylight = true;
+    const Case cases[] = {
+        {"by the zone id", PrepareRequest(db.get(), ByName("London", "1", "1", "2000"), {}).request, 18, 10,
+         "GMT"},
+        {"by the request's offset", ward, 11, 10, "UTC-7:00"},
+        {"and its daylight flag", wardSummer, 12, 10, "UTC-6:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MomentAtPlace m = LocalMomentAt(db.get(), c.request, instant);
+        EXPECT_EQ(m.reading.day, 13);
+        EXPECT_EQ(m.reading.hour, c.hour);
+        EXPECT_EQ(m.reading.minute, c.minute);
+        EXPECT_EQ(m.zone, QString::fromLatin1(c.zone));
+        EXPECT_EQ(m.local.toUTC(), instant);
+    }
 }
 
 // Accept in memory builds exactly what Accept writes.

@@ -239,8 +239,10 @@ void FrmRP::ShowBox(QLineEdit* box, const std::string& text, RulingColour colour
 
 void FrmRP::ShowNow() {
     if (!state_.requestAccepted) return;
-    const QDateTime t = state_.Now();
-    moment_ = Clock::ReadingOf(t);
+    // The present instant as the clocks show it at the chart's place.
+    const MomentAtPlace at = LocalMomentAt(state_.db.get(), state_.request, state_.Now());
+    const QDateTime t = at.local;
+    moment_ = at.reading;
     // The chart's place, with the zone and daylight flag in force at the
     // moment when the place has a zone id, else the request's own.
     const ChartRequest request = ZoneInForce(state_.db.get(), state_.request, moment_);

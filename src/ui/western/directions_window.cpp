@@ -23,7 +23,8 @@ FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
         request.optRamana = state_.chart.method == Method::Ramana;
     }
     natal_ = AspectPointLongitudes(state_.chart);
-    moment_ = state_.clock.Reading();
+    // The present instant as the clocks show it at the chart's place.
+    moment_ = LocalMomentAt(state_.db.get(), request, state_.Now()).reading;
     const ChartForNow now = computeChartForNow(ZoneInForce(state_.db.get(), request, moment_), moment_);
 
     std::vector<AspectCell> cells;

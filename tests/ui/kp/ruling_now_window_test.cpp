@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeZone>
 
 #include "chart/chart_tables.h"
 #include "kp/ruling_now.h"
@@ -49,7 +50,9 @@ class RulingNowWindow : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RulingNowWindow, NowShowsTheMomentBesideTheChartAndRefreshReadsTheClockAgain) {
     AcceptedChart f(GetParam());
-    QDateTime clock(QDate(2024, 3, 7), QTime(21, 5));
+    // Instants as Hyderabad's clocks show them, whatever this computer's zone.
+    const QTimeZone india(5 * 3600 + 1800);
+    QDateTime clock(QDate(2024, 3, 7), QTime(21, 5), india);
     f.state.clock.Set([&clock] { return clock; });
     auto* w = f.Open<FrmRP>(window::Ruling);
     ASSERT_NE(w, nullptr);
@@ -83,7 +86,7 @@ TEST_P(RulingNowWindow, NowShowsTheMomentBesideTheChartAndRefreshReadsTheClockAg
         EXPECT_EQ(tablesAfter[i].pmin, tablesBefore[i].pmin);
     }
 
-    clock = QDateTime(QDate(2024, 3, 8), QTime(3, 45));
+    clock = QDateTime(QDate(2024, 3, 8), QTime(3, 45), india);
     auto* refresh = w->findChild<QPushButton*>("cmdRefresh");
     ASSERT_NE(refresh, nullptr);
     EXPECT_TRUE(refresh->isVisible());
@@ -91,6 +94,19 @@ TEST_P(RulingNowWindow, NowShowsTheMomentBesideTheChartAndRefreshReadsTheClockAg
     ExpectMoment(f, w, {2024, 3, 8, 3, 45});
     EXPECT_EQ(w->nowLabel()->text(), "Now : 08/03/2024  03:45  at Hyderabad");
     EXPECT_TRUE(w->nowBox(4)->text().startsWith(f.Shown(f.state.tables.planetNames[6])));  // Friday
+}
+
+// A computer that keeps UTC: Now is the present instant at Hyderabad, five
+// and a half hours ahead, not the computer's clock reading.
+TEST(RulingNowWindowClock, NowIsThePresentInstantAtTheChartsPlace) {
+    AcceptedChart f("english");
+    f.state.clock.Set([] { return QDateTime(QDate(2026, 12, 13), QTime(18, 9), QTimeZone::utc()); });
+    auto* w = f.Open<FrmRP>(window::Ruling);
+    ASSERT_NE(w, nullptr);
+    w->findChild<QAction*>("mnuNow")->trigger();
+    EXPECT_EQ(w->nowLabel()->text(), "Now : 13/12/2026  23:39  at Hyderabad");
+    EXPECT_EQ(w->nowMoment().hour, 23);
+    EXPECT_EQ(w->nowMoment().minute, 39);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RulingNowWindow, ::testing::Values("english", "hindi"),

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimeZone>
 
 #include "ui/accepted_chart_fixture.h"
 
@@ -17,8 +18,11 @@ using testing::AcceptedChart;
 using testing::CellFore;
 using testing::CellText;
 
-void SetClock(AcceptedChart& f, int year, int month, int day, int hour, int minute, int second = 0) {
-    f.state.clock.Set([=] { return QDateTime(QDate(year, month, day), QTime(hour, minute, second)); });
+// The clock at an instant, given as the clocks at the chart's place show it
+// (Hyderabad unless another zone is named).
+void SetClock(AcceptedChart& f, int year, int month, int day, int hour, int minute, int second = 0,
+              const QTimeZone& zone = QTimeZone(5 * 3600 + 1800)) {
+    f.state.clock.Set([=] { return QDateTime(QDate(year, month, day), QTime(hour, minute, second), zone); });
 }
 
 void CloseAll(AcceptedChart& f) {
@@ -129,19 +133,17 @@ TEST(DirectionsWindowClock, TodaysChartAtTheClockDaylightOneHourEarlierEveryTime
     EXPECT_EQ(w->todayChart().universalTime, noon.chart.universalTime);
     CloseAll(f);
 
-    // For a place without a zone id the request's flag moves today's chart
-    // one hour earlier, and stays so however often the window opens: the
-    // request keeps its zone.
+    // For a place without a zone id the request's offset and flag say what
+    // the clocks there show at the instant (13:00 with the flag): today's
+    // chart is still that of the same instant, however often the window
+    // opens, and the request keeps its zone.
     ASSERT_TRUE(f.Exec(QStringLiteral("UPDATE place SET zoneid = NULL WHERE Place = 'Hyderabad'")));
-    const ChartForNow hourEarlier = computeChartForNow(request, {2024, 6, 1, 11, 0});
-    ASSERT_TRUE(hourEarlier.ok);
     for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
         w = f.Open<FrmAspects2>(window::Directions);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->todayChart().universalTime, noon.chart.universalTime - 1.0);
-        EXPECT_EQ(w->todayChart().universalTime, hourEarlier.chart.universalTime);
-        EXPECT_EQ(w->todayPoints(), AspectPointLongitudes(hourEarlier.chart));
+        EXPECT_EQ(w->todayChart().universalTime, noon.chart.universalTime);
+        EXPECT_EQ(w->todayPoints(), AspectPointLongitudes(noon.chart));
         EXPECT_EQ(f.state.request.zone, 5.5f);
         CloseAll(f);
     }
@@ -165,7 +167,7 @@ TEST(DirectionsWindowClock, TodaysChartTakesTodaysDaylightAtThePlace) {
         for (const bool flag : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "month " << month << (flag ? ", flag set" : ""));
             f.state.request.daylight = flag;
-            SetClock(f, 2024, month, 1, 12, 0);
+            SetClock(f, 2024, month, 1, 12, 0, 0, QTimeZone("America/New_York"));
             auto* w = f.Open<FrmAspects2>(window::Directions);
             ASSERT_NE(w, nullptr);
             EXPECT_DOUBLE_EQ(w->todayChart().universalTime, ut);
