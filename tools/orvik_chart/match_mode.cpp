@@ -24,12 +24,10 @@ std::string MatchUnknown(const std::string& argument, const std::string&) {
     return "unknown option " + argument;
 }
 
-// The match is scored under kp or vedic only. The text checked ends at a
-// second "=" of --method=TEXT.
-void CheckMatchValue(Opt id, const std::string& value, bool attached) {
+// The match is scored under kp or vedic only.
+void CheckMatchValue(Opt id, const std::string& value) {
     if (id != Opt::Method) return;
-    const std::string text = attached ? value.substr(0, value.find('=')) : value;
-    const std::string method = QString::fromStdString(text).toLower().toStdString();
+    const std::string method = QString::fromStdString(value).toLower().toStdString();
     if (method != "vedic" && method != "kp")
         throw BadOption{"--method must be kp or vedic, not \"" + method + "\""};
 }

@@ -137,7 +137,7 @@ bool ReadOptions(const std::vector<std::string>& args, const OptionGrammar& gram
                     if (i + 1 >= args.size()) throw BadOption{spelled + " needs a value"};
                     value = args[++i];
                 }
-                if (grammar.check != nullptr) grammar.check(spec->id, value, attached);
+                if (grammar.check != nullptr) grammar.check(spec->id, value);
                 for (Options* target : to) {
                     if (!target->Set(spec->id, value)) problem(*target, spelled + " is given twice");
                 }

@@ -120,9 +120,8 @@ struct OptionGrammar {
     // The message for an argument that names no option of the mode;
     // `spelled` is the argument without its "=VALUE".
     std::string (*unknown)(const std::string& argument, const std::string& spelled) = nullptr;
-    // Checks a value as it is read (throws BadOption); `attached` when it
-    // came after "=".
-    void (*check)(Opt id, const std::string& value, bool attached) = nullptr;
+    // Checks a value as it is read (throws BadOption).
+    void (*check)(Opt id, const std::string& value) = nullptr;
 };
 
 // Reads the arguments from grammar.first on into `targets` (one, or the
