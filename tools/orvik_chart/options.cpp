@@ -361,12 +361,15 @@ Run BuildRun(const Options& o, RunCache& cache) {
     run.daylightGiven = daylight || noDaylight;
     run.offsetGiven = o.Has(Opt::Offset);
 
-    const std::string offset = o.Dash(Opt::Offset), longitude = o.Dash(Opt::Longitude),
-                      latitude = o.Dash(Opt::Latitude);
+    // The three options of a place given directly, for the messages:
+    // "--offset, --longitude" and then `last` before "--latitude".
+    const auto direct3 = [&o](const char* last) {
+        return o.Dash(Opt::Offset) + ", " + o.Dash(Opt::Longitude) + last + o.Dash(Opt::Latitude);
+    };
     const bool direct = o.Has(Opt::Offset) || o.Has(Opt::Longitude) || o.Has(Opt::Latitude);
     if (direct) {
         if (!o.Has(Opt::Offset) || !o.Has(Opt::Longitude) || !o.Has(Opt::Latitude))
-            throw BadOption{offset + ", " + longitude + " and " + latitude + " go together"};
+            throw BadOption{direct3(" and ") + " go together"};
         ReadToolOffset(o, cache);
         r.gmtOffset = cache.offsetText;
         r.zone = cache.zone;
@@ -380,10 +383,9 @@ Run BuildRun(const Options& o, RunCache& cache) {
         r.place = o.Get(Opt::Place);
         if (o.Has(Opt::State) || o.Has(Opt::Country))
             throw BadOption{o.Dash(Opt::State) + " and " + o.Dash(Opt::Country) +
-                            " only label a place given by " + offset + ", " + longitude + ", " + latitude};
+                            " only label a place given by " + direct3(", ")};
     } else {
-        throw BadOption{"give a place: " + o.Dash(Opt::Place) + " NAME, or " + offset + ", " + longitude +
-                        " and " + latitude};
+        throw BadOption{"give a place: " + o.Dash(Opt::Place) + " NAME, or " + direct3(" and ")};
     }
 
     const std::string chart = o.Has(Opt::Chart) ? Lower(o.Get(Opt::Chart)) : "birth";
