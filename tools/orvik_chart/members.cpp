@@ -61,10 +61,6 @@ bool MemberSet::NeedsTables() const {
 
 ShownNames::ShownNames(const NameTables& names, bool unicode) : convert_(unicode && names.IsHindi()) {}
 
-std::string ShownNames::Text(const std::string& name) const {
-    return convert_ ? legacyToUnicode(name) : name;
-}
-
 JsonWriter& ShownNames::Write(JsonWriter& w, const std::string& name) const {
     return convert_ ? w.String(legacyToUnicode(name)) : w.String(name);
 }

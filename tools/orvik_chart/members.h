@@ -63,7 +63,6 @@ private:
 class ShownNames {
 public:
     ShownNames(const NameTables& names, bool unicode);
-    std::string Text(const std::string& name) const;
     JsonWriter& Write(JsonWriter& w, const std::string& name) const;
 
 private:
