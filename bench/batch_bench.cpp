@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "batch.h"
 #include "chart/compute.h"
-#include "chart_batch.h"
 #include "engine/chart_state.h"
 #include "engine/houses.h"
 #include "engine/orbits.h"

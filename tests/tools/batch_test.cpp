@@ -1,6 +1,8 @@
 // orvik-chart --batch against single runs of the same requests, its error
 // objects, its choice of members and its use of the database; and the member
 // rulingNow of a single run with --now.
+#include "batch.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "chart_batch.h"
 #include "kp/ruling_now.h"
 #include "tools/tool_run.h"
 #include "zodiac/legacy_to_unicode.h"

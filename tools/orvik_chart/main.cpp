@@ -1,8 +1,8 @@
 // orvik-chart: the headless chart tool. Everything but start-up lives in the
-// orvik_chart_tool library (chart_tool.h, chart_batch.h).
+// orvik_chart_tool library (modes.h, batch.h).
 #include <QCoreApplication>
 
-#include "chart_tool.h"
+#include "modes.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

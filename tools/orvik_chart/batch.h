@@ -13,8 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "chart_tool.h"
+#include "members.h"
+#include "options.h"
 
 namespace orvik {
 
@@ -55,7 +57,8 @@ private:
     std::unique_ptr<Database> db_;
     std::optional<std::string> dbError_;  // the database could not be opened
     std::map<std::string, NameTables> names_;
-    Object top_{4096};
+    RunCache cache_;                // what the lines read last
+    std::size_t lineBytes_ = 4096;  // room for a line's output
 };
 
 struct BatchCounts {
@@ -70,7 +73,7 @@ BatchCounts RunBatch(std::FILE* in, std::FILE* out, const BatchSettings& setting
 // orvik-chart --batch [--fields LIST] [--db PATH]. Exit status: 0 when every
 // line gave its chart, 1 when any line gave an error object (or the output
 // could not be written), 2 for bad options.
-int BatchMain(const QStringList& arguments);
+int BatchMain(const std::vector<std::string>& args);
 
 }  // namespace chart_tool
 }  // namespace orvik

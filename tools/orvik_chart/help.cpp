@@ -1,0 +1,187 @@
+#include "help.h"
+
+namespace orvik::chart_tool {
+
+const char* const kHelp = R"(Usage: orvik-chart [options]
+       orvik-chart ephemeris --from YYYY-MM-DD --to YYYY-MM-DD [--method METHOD]
+       orvik-chart --batch [--fields LIST] [--db PATH]   (see --batch --help)
+
+Computes one chart exactly as the Accept button does (chart, tables house,
+planet and psignify, running dasha) and prints it as one JSON object with the
+members request, chart, house, planet, psignify, markers and dasha, and the
+western aspects between the chart's points in aspects.
+
+The request:
+  --name TEXT            name or question (required)
+  --last-name TEXT       last name
+  --date D/M/YYYY        civil date (required); day 1..31, month 1..12
+  --time H:MM            clock time on the 12-hour clock (required); hour 1..12
+  --ampm AM|PM           AM (default) or PM
+  --daylight, --no-daylight
+                         daylight saving time was, or was not, in force
+  --eminent              the request's Eminent mark
+The place, either from the place master of the database:
+  --place NAME           place name, matched without regard to case; the
+                         offset and daylight flag are those of the place's
+                         time zone at the request's date and time (its zone
+                         id in the place master, looked up in the system's tz
+                         database) unless --daylight or --no-daylight is
+                         given: then the place master's offset is used
+or given directly (all three needed; --place, --state, --country then only
+label the request):
+  --offset +H:MM         time-zone offset as the place master writes it:
+                         positive when the place's clocks are behind Greenwich
+                         for a west longitude, or ahead of it for an east one;
+                         at most 14:00 either way
+  --longitude D:MM{E|W}  e.g. 78:29E (degrees 0..179, minutes 0..59)
+  --latitude D:MM{N|S}   e.g. 17:23N (degrees 0..89, minutes 0..59)
+  --state TEXT, --country TEXT
+The member request says where its offset and flag came from: offsetSource
+("zone database", "place master" or "--offset"), daylightSource ("zone
+database", "--daylight", "--no-daylight" or "not given"), zoneId (null when
+the place has none) and zoneLine (what the zone database gives at the date,
+as the main window's line under the place says it; null without a zone id).
+The chart:
+  --chart TYPE           birth (default), horary or kp-horary
+  --kp-number N          KP horary number 1..249; when left out, the number
+                         stored with a KP horary request of the same name, as
+                         Accept finds it (a KP horary chart needs one)
+  --method METHOD        vedic, kp (default), western or ramana; a KP horary
+                         chart is always computed with kp
+  --language LANG        english (default) or hindi: the language of every
+                         stored name
+  --unicode              print Hindi names converted to Unicode Devanagari
+                         instead of the stored glyph code
+Environment of the run:
+  --today YYYY-MM-DD     today's date for the running dasha (default: the
+                         system clock)
+  --db PATH              database file to use; its chart tables are rewritten.
+                         The file is locked for the run: a file in use by
+                         Orvik or by another run is refused (exit status 1).
+                         Default: a private in-memory copy of the shipped
+                         orvikdemo.db (beside this program, or installed in
+                         share/orvik/), which is left untouched
+  --now "YYYY-MM-DD HH:MM"
+                         the present moment, local time at the place: adds
+                         directions, the aspects between the chart's points
+                         and those of the chart of that moment, and
+                         rulingNow, the ruling planets of that moment
+  --help                 show this text
+
+Divisional charts and Ashtakavarga, members present for every method and
+computed from lon[1..12] and cusp[1] as the chart holds them (sidereal for
+vedic, kp and ramana, tropical for western):
+  saptavarga             13 rows (the planets Sun .. Pluto in number order,
+                         then the ascendant) of 7 sign numbers 1..12: Rasi,
+                         Drekkana, Saptamsa, Navamsa, Dasamsa, Dwadasamsa,
+                         Shodasamsa
+  ashtakavarga           an object: referenceSigns, the signs 1..12 of Sun,
+                         Moon, Mars, Mercury, Jupiter, Venus, Saturn and the
+                         ascendant; rows, the points 0..8 of Sun .. Saturn in
+                         Aries .. Pisces (7 rows of 12); totals, the 12 sums
+                         per sign; houseRow, the 12 texts of the House row:
+                         each sign's house from the ascendant, "Lagna" (Hindi
+                         "lagna") under the ascendant's own sign
+
+Aspect cells (aspects, directions.cells) give row, col, separation, label
+(null for none), colour ("&H00BBGGRR", null for the grid's normal colour),
+bold and text.
+
+rulingNow holds now and planets, the five ruling planets of the moment at
+the request's place, zone, daylight flag and method, from the ascendant of
+the clock (a horary request too): the star and sign lords of the ascendant
+and of the Moon and the lord of the weekday, each with label, planet, text
+(the name with its retro mark), node (Rahu or Ketu acting for it, or empty),
+colour and nodeColour (null, "red" or "violet").
+
+The ephemeris mode prints the positions of the twelve bodies at 0h universal
+time of every day from --from to --to (at most 200 years), one JSON object per
+line with date, dateText, lon, retro and cells, as the ephemeris window lists
+them; --method as above (default kp). Uranus, Neptune, Pluto and the Western
+conversion take the ayanamsa of the first day, as the window takes that of the
+chart in hand. Dates before 15 October 1582 are read in the Julian calendar.
+
+Numbers are printed so that they read back exactly. Exit status: 0 on
+success, 2 for bad options or a request the program refuses (the message is
+on standard error), 1 when the database fails.
+)";
+
+const char* const kMatchHelp = R"(
+The member match holds the Moon of the request's moment and place as the
+marriage-match window computes it, under each method: vedic and kp, each with
+moon (sidereal degrees; KP adds 0.1), nakshatra, nakshatraNumber, rasi,
+rasiNumber and segment (the star segment 1..36 of rasi and nakshatra).
+
+Usage: orvik-chart match [options]
+
+Scores a marriage match from the Moons of a girl and a boy as the Marriage
+Match Points window does, and prints one JSON object with the members
+method, girl and boy (each: name, date, time, place, zone, daylight,
+offsetSource, daylightSource, zoneId, zoneLine, moon, nakshatra,
+nakshatraNumber, rasi, rasiNumber, segment), points (read from
+table links1 of the database), kootas (the eight koota scores and their exact
+total, by the rules the shipped table is built from; null for segment 0),
+recommendable (points 18 or more) and verdict.
+
+Each birth is given by the request options above with --girl- or --boy- in
+front: --girl-date, --girl-time, --girl-ampm, --girl-daylight or
+--girl-no-daylight, and
+--girl-place or --girl-offset, --girl-longitude, --girl-latitude; optional
+--girl-name, --girl-last-name, --girl-state, --girl-country. The same with
+--boy-. Shared by both:
+  --method METHOD        kp (default) or vedic
+  --language LANG, --unicode, --db PATH
+                         as above; the database is only read
+Example:
+  orvik-chart match --girl-date 12/3/1992 --girl-time 6:40 \
+      --girl-place Hyderabad --boy-date 2/11/1989 --boy-time 11:15 \
+      --boy-ampm PM --boy-place Chennai --method vedic
+A table links1 that cannot be read in full is reported on standard error;
+its unread points count as 0, as in the window.
+)";
+
+const char* const kBatchHelp = R"(Usage: orvik-chart --batch [--fields LIST] [--db PATH] < requests.jsonl
+
+Makes one chart per line of standard input and writes one JSON object per
+line to standard output, in the same order.
+
+Each input line is a JSON object holding a request: the options of a single
+run as keys without the dashes, with text values ("name", "last-name",
+"date", "time", "ampm", "place", "state", "country", "offset", "longitude",
+"latitude", "chart", "kp-number", "method", "language", "today", "now") and
+true or false for "daylight", "no-daylight", "eminent" and "unicode". A
+number is taken as the text it is written with ("kp-number": 23); null as
+not given. "id", any JSON value, is echoed as the first member of the line's
+output. Blank lines are skipped.
+For example:
+  {"id": 1, "name": "Asha", "date": "4/7/1990", "time": "9:05", "ampm": "PM",
+   "offset": "+5:00", "longitude": "73:58W", "latitude": "40:45N"}
+(on one line).
+
+Each output line holds the members of a single run of the same request,
+chosen by --fields, in the single run's order:
+  --fields LIST          comma-separated members of request, chart, house,
+                         planet, psignify, markers, dasha, saptavarga,
+                         ashtakavarga, match, aspects, directions, rulingNow
+                         (default: all). directions and rulingNow come with
+                         a line's "now".
+  --db PATH              database whose place master and stored KP horary
+                         requests are read. Default: orvikdemo.db beside this
+                         program. It is copied into memory the first time a
+                         line needs it (a place given by name, or a KP horary
+                         chart without "kp-number") and never written: the
+                         rows of house, planet and psignify are made in memory
+                         as Accept makes them for its tables. A batch whose
+                         lines give offset, longitude and latitude opens no
+                         database.
+A birth or horary chart's KP number is its line's "kp-number", or 0: unlike a
+single run, the batch looks the stored number of a name up only for a KP
+horary chart that needs one.
+
+A line that cannot be made gives {"id": ..., "line": N, "error": "..."} with
+its line number (counted from 1, blank lines included) and the message a
+single run would print, and the batch goes on. Exit status: 0 when every line
+gave its chart, 1 when any line gave an error object, 2 for bad options.
+)";
+
+}  // namespace orvik::chart_tool
