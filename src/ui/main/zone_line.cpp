@@ -39,8 +39,8 @@ QString DatabaseText(const ZoneAtDateResult& z) {
 
 }  // namespace
 
-ZoneLine::ZoneLine(AppState& state, const Controls& controls, std::function<ChartRequest()> request,
-                   QObject* parent)
+ZoneLine::ZoneLine(AppState& state, const RequestPanel::Boxes& controls,
+                   std::function<ChartRequest()> request, QObject* parent)
     : QObject(parent), state_(state), c_(controls), request_(std::move(request)) {
     QWidget* frame = c_.place->parentWidget();
     label_ = new QLabel(frame);
@@ -112,8 +112,16 @@ void ZoneLine::FillFromZoneDatabase() {
     c_.text2->setText(parts.signHours);
     c_.text3->setText(parts.minutes);
     c_.daylight->setChecked(z.daylightFlag);
+    filledHours_ = parts.signHours;
+    filledMinutes_ = parts.minutes;
+    filledDaylight_ = z.daylightFlag;
     source_ = Source::ZoneDatabase;
     Show(ZoneLineText(z), z.kind != LocalTimeKind::Normal);
+}
+
+bool ZoneLine::BoxesHoldZoneDatabase() const {
+    return source_ == Source::ZoneDatabase && c_.text2->text() == filledHours_ &&
+           c_.text3->text() == filledMinutes_ && c_.daylight->isChecked() == filledDaylight_;
 }
 
 void ZoneLine::ChangedByHand() {
