@@ -117,8 +117,6 @@ public:
     ChartRequest Read() const;
     // Shows the request's moment, daylight flag, eminent mark and place.
     void ShowRequest(const ChartRequest& request);
-    // Shows the place, its state, country, coordinates and zone.
-    void ShowPlace(const ChartRequest& request);
     // Shows the offset and the daylight flag of the request.
     void ShowZone(const ChartRequest& request);
     // Shows a date and a time of the clock, with AM or PM.
@@ -133,6 +131,8 @@ public:
     QWidget* BoxOf(RequestField field) const;
 
 private:
+    // Shows the place, its state, country, coordinates and zone.
+    void ShowPlace(const ChartRequest& request);
     // A list of numbers or letters; `fixedWidth` with Style::fixedWidths.
     QComboBox* MakeListBox(QWidget* frame, const char* name, int fixedWidth) const;
 

@@ -1,9 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -65,7 +63,7 @@ FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(paren
     BuildMenus();
     Connect();
     zoneLine_ = new ZoneLine(
-        state_, panel_->boxes(), [this] { return RequestFromControls(); }, this);
+        state_, *panel_, [this] { return RequestFromControls(); }, this);
     state_.showMainWindow = [this] {
         show();
         raise();

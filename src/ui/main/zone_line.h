@@ -36,9 +36,9 @@ public:
     enum class Source { None, ZoneDatabase, ByHand, Stored };
 
     // Creates the line at the foot of the place's frame and follows the
-    // controls. `request` gives the request as the controls hold it.
-    ZoneLine(AppState& state, const RequestPanel::Boxes& controls, std::function<ChartRequest()> request,
-             QObject* parent);
+    // panel's boxes, showing the zone database's values through the panel.
+    // `request` gives the request as the window's controls hold it.
+    ZoneLine(AppState& state, RequestPanel& panel, std::function<ChartRequest()> request, QObject* parent);
 
     // A stored request has just been loaded into the controls.
     void RequestLoaded();
@@ -70,6 +70,7 @@ private:
     void Hide();
 
     AppState& state_;
+    RequestPanel& panel_;
     RequestPanel::Boxes c_;
     std::function<ChartRequest()> request_;
     QLabel* label_;

@@ -363,11 +363,6 @@ ChartRequest FrmMarriageMatchPoints::RequestFromControls() const {
     return r;
 }
 
-void FrmMarriageMatchPoints::SetPlaceFields(const ChartRequest& r) {
-    panel_->ShowPlace(r);
-    zone_ = r.zone;
-}
-
 void FrmMarriageMatchPoints::LoadRequestNamed(const QString& name) {
     if (!state_.db) return;
     ChartRequest r = RequestFromControls();

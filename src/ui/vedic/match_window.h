@@ -87,8 +87,6 @@ protected:
 private:
     void BuildControls();
     void RunLoadingSteps();
-    // Shows the place of a request and takes its zone as the window's own.
-    void SetPlaceFields(const ChartRequest& request);
     // The zone and "Day Light" of the place's zone at the window's own date
     // and time, when the place has a zone id; followed on every change of the
     // moment the user makes.
