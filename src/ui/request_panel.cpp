@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "store/database.h"
+#include "store/requests.h"
 #include "ui/app_state.h"
 #include "ui/dialogs.h"
 

@@ -16,7 +16,6 @@
 
 #include "session/accept.h"
 #include "store/chart_request.h"
-#include "store/requests.h"
 
 class QCheckBox;
 class QComboBox;

@@ -21,7 +21,6 @@
 #include <optional>
 
 #include "chart/compute.h"
-#include "chart/summary.h"
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
 #include "ui/colours.h"
