@@ -21,11 +21,8 @@
 #include "ui/window_registry.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLayout;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -73,7 +70,7 @@ inline constexpr const char* Exit = "mnuExit";
 
 class AppState;
 class NorthChart;
-class PlaceMatches;
+class RequestPanel;
 class SouthChart;
 class WesternWheel;
 class ZoneLine;
@@ -158,8 +155,6 @@ protected:
 private:
     void BuildControls();
     QWidget* BuildNameFrame(QWidget* parent);
-    QWidget* BuildDateFrame(QWidget* parent);
-    QWidget* BuildPlaceFrame(QWidget* parent);
     QLayout* BuildOptionFrames(QWidget* parent);
     QLayout* BuildButtons(QWidget* parent);
     QLayout* BuildSummary(QWidget* parent);
@@ -171,7 +166,6 @@ private:
     void RunLoadingSteps();
     bool ObtainKpNumber(PreparedRequest& prepared);
     void SetRequestFields(const ChartRequest& request);
-    void SetPlaceFields(const ChartRequest& request);
     void ShowResult(const AcceptResult& result);
     // Empties the chart picture and the dasha lists and turns off the
     // commands that need a chart.
@@ -196,6 +190,9 @@ private:
     void ApplyLanguageToControls();
     void OpenReading(const char* file, int planet);
     void PassWord();
+    // The same chart under the same name and place: the two requests are
+    // read alike (a stored request reads back "05" as "5").
+    static bool SameChart(const ChartRequest& a, const ChartRequest& b);
 
     AppState& state_;
     bool placeMissing_ = false;
@@ -208,28 +205,8 @@ private:
     // The place whose data fill the place boxes (empty: typed by hand).
     QString loadedPlace_;
 
-    QComboBox* cmbFname_;
-    QLineEdit* txtLast_;
-    QCheckBox* optEminent_;
-    QComboBox* cmbDay_;
-    QComboBox* cmbMon_;
-    QComboBox* cmbYear_;
-    QComboBox* cmbHour_;
-    QComboBox* cmbMin_;
-    QRadioButton* optAM_;
-    QRadioButton* optPM_;
-    QLineEdit* text2_;
-    QLineEdit* text3_;
-    QCheckBox* chkDaylight_;
-    QComboBox* cmbPlace_;
-    QLineEdit* txtState_;
-    QLineEdit* txtCont_;
-    QComboBox* cmbLongDeg_;
-    QComboBox* cmbLongMin_;
-    QComboBox* cmbEW_;
-    QComboBox* cmbLatDeg_;
-    QComboBox* cmbLatMin_;
-    QComboBox* cmbNS_;
+    // Name, moment, zone and place boxes.
+    RequestPanel* panel_;
     QRadioButton* optBirth_;
     QRadioButton* optHorary_;
     QRadioButton* optKPhorary_;
@@ -248,8 +225,7 @@ private:
     QListWidget* list1_;
     QListWidget* list2_;
     QMenu* mnuCharecteristics_ = nullptr;
-    PlaceMatches* placeMatches_ = nullptr;  // the place box's offers, best first
-    ZoneLine* zoneLine_ = nullptr;          // the zone boxes filled from the place's zone at the date
+    ZoneLine* zoneLine_ = nullptr;  // the zone boxes filled from the place's zone at the date
 };
 
 }  // namespace orvik

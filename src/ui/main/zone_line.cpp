@@ -39,9 +39,9 @@ QString DatabaseText(const ZoneAtDateResult& z) {
 
 }  // namespace
 
-ZoneLine::ZoneLine(AppState& state, const Controls& controls, std::function<ChartRequest()> request,
+ZoneLine::ZoneLine(AppState& state, RequestPanel& panel, std::function<ChartRequest()> request,
                    QObject* parent)
-    : QObject(parent), state_(state), c_(controls), request_(std::move(request)) {
+    : QObject(parent), state_(state), panel_(panel), c_(panel.boxes()), request_(std::move(request)) {
     QWidget* frame = c_.place->parentWidget();
     label_ = new QLabel(frame);
     label_->setObjectName(QStringLiteral("lblZoneLine"));
@@ -108,12 +108,19 @@ void ZoneLine::FillFromZoneDatabase() {
         Show(ZoneLineText(z) + QStringLiteral("; the time zone boxes are left as they are"), true);
         return;
     }
-    const OffsetParts parts = SplitOffset(z.gmtOffset);
-    c_.text2->setText(parts.signHours);
-    c_.text3->setText(parts.minutes);
-    c_.daylight->setChecked(z.daylightFlag);
+    ChartRequest inForce = r;
+    ApplyZone(z, inForce);
+    panel_.ShowZone(inForce);
+    filledHours_ = c_.text2->text();
+    filledMinutes_ = c_.text3->text();
+    filledDaylight_ = c_.daylight->isChecked();
     source_ = Source::ZoneDatabase;
     Show(ZoneLineText(z), z.kind != LocalTimeKind::Normal);
+}
+
+bool ZoneLine::BoxesHoldZoneDatabase() const {
+    return source_ == Source::ZoneDatabase && c_.text2->text() == filledHours_ &&
+           c_.text3->text() == filledMinutes_ && c_.daylight->isChecked() == filledDaylight_;
 }
 
 void ZoneLine::ChangedByHand() {

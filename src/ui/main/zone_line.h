@@ -21,12 +21,9 @@
 
 #include "store/chart_request.h"
 #include "store/zone_at_date.h"
+#include "ui/request_panel.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 namespace orvik {
 
@@ -35,26 +32,13 @@ class AppState;
 class ZoneLine : public QObject {
     Q_OBJECT
 public:
-    struct Controls {
-        QComboBox* place = nullptr;
-        QComboBox* day = nullptr;
-        QComboBox* month = nullptr;
-        QComboBox* year = nullptr;
-        QComboBox* hour = nullptr;
-        QComboBox* minute = nullptr;
-        QRadioButton* am = nullptr;
-        QRadioButton* pm = nullptr;
-        QLineEdit* text2 = nullptr;
-        QLineEdit* text3 = nullptr;
-        QCheckBox* daylight = nullptr;
-    };
     // Where the values in the zone boxes came from.
     enum class Source { None, ZoneDatabase, ByHand, Stored };
 
     // Creates the line at the foot of the place's frame and follows the
-    // controls. `request` gives the request as the controls hold it.
-    ZoneLine(AppState& state, const Controls& controls, std::function<ChartRequest()> request,
-             QObject* parent);
+    // panel's boxes, showing the zone database's values through the panel.
+    // `request` gives the request as the window's controls hold it.
+    ZoneLine(AppState& state, RequestPanel& panel, std::function<ChartRequest()> request, QObject* parent);
 
     // A stored request has just been loaded into the controls.
     void RequestLoaded();
@@ -68,6 +52,10 @@ public:
 
     QLabel* label() const { return label_; }
     Source source() const { return source_; }
+    // Whether the zone boxes and "Day Light" still hold what the zone
+    // database gave them: a value set in the boxes by other means than
+    // typing (a script, a test) is the user's own as well.
+    bool BoxesHoldZoneDatabase() const;
     const QString& zoneId() const { return zoneId_; }
 
 protected:
@@ -82,11 +70,16 @@ private:
     void Hide();
 
     AppState& state_;
-    Controls c_;
+    RequestPanel& panel_;
+    RequestPanel::Boxes c_;
     std::function<ChartRequest()> request_;
     QLabel* label_;
     QString zoneId_;  // of the place last picked or loaded; empty when it has none
     Source source_ = Source::None;
+    // What FillFromZoneDatabase last put in the boxes.
+    QString filledHours_;
+    QString filledMinutes_;
+    bool filledDaylight_ = false;
 };
 
 }  // namespace orvik

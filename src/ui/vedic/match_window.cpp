@@ -4,8 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -19,16 +17,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <optional>
 
 #include "chart/compute.h"
+#include "session/prepare.h"
+#include "store/database.h"
 #include "store/requests.h"
-#include "store/zone_at_date.h"
 #include "ui/app_state.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/glyphs.h"
+#include "ui/request_panel.h"
 #include "zodiac/lookups.h"
 
 namespace orvik {
@@ -42,41 +42,6 @@ constexpr quint32 kPurple = 0x00800080;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-
-QComboBox* MakeCombo(QWidget* parent, const char* name) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    // Typing never adds entries to a list; a typed value is used as it stands.
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QComboBox* MakeNumberCombo(QWidget* parent, const char* name, int width) {
-    QComboBox* combo = MakeCombo(parent, name);
-    combo->setMaxVisibleItems(16);
-    combo->setFixedWidth(width);
-    return combo;
-}
-
-void FillNumbers(QComboBox* combo, int from, int to) {
-    QStringList items;
-    for (int i = from; i <= to; ++i) items << QString::number(i);
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(0);
-}
-
-// Shows `text` in a combo: its list entry when there is one, else as typed text.
-void SetComboText(QComboBox* combo, const QString& text) {
-    const int index = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (index >= 0) {
-        combo->setCurrentIndex(index);
-    } else {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
-}
 
 QRadioButton* MakeOption(const char* name, const QString& caption, QWidget* parent) {
     auto* option = new QRadioButton(caption, parent);
@@ -109,6 +74,17 @@ bool MomentFieldsUsable(const ChartRequest& r) {
     return true;
 }
 
+// The window's request as the session prepares it: its own place and no KP
+// number; the zone from the zone database unless `zoneGiven`.
+PreparedRequest PrepareMatchRequest(Database* db, const ChartRequest& request, bool zoneGiven) {
+    PrepareSettings settings;
+    settings.loadPlace = false;  // the boxes hold the place the user chose
+    settings.offsetGiven = settings.daylightGiven = zoneGiven;
+    settings.kpNumberGiven = true;
+    settings.checkFields = false;  // the window reads its boxes by its own rules
+    return PrepareRequest(db, request, settings);
+}
+
 }  // namespace
 
 FrmMarriageMatchPoints::FrmMarriageMatchPoints(AppState& state, QWidget* parent)
@@ -132,6 +108,9 @@ FrmMarriageMatchPoints::~FrmMarriageMatchPoints() = default;
 
 void FrmMarriageMatchPoints::BuildControls() {
     const DisplayLanguage lang(state_.uiLanguage());
+    RequestPanel::Style style;
+    style.fixedWidths = style.zoneShownOnly = style.hoursFromZero = true;
+    panel_ = new RequestPanel(state_, style, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 10);
     layout->setSpacing(8);
@@ -161,123 +140,32 @@ void FrmMarriageMatchPoints::BuildControls() {
     auto* nameFrame = new QGroupBox(QStringLiteral("Name"), this);
     nameFrame->setObjectName(QStringLiteral("fraName"));
     auto* nameGrid = new QGridLayout(nameFrame);
-    cmbFname_ = MakeCombo(nameFrame, "cmbFname");
-    cmbFname_->setToolTip(QStringLiteral("First name and Last name"));
-    cmbFname_->setMinimumContentsLength(18);
-    cmbFname_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    txtLast_ = new QLineEdit(nameFrame);
-    txtLast_->setObjectName(QStringLiteral("txtLast"));
+    panel_->BuildNameBoxes(nameFrame);
+    const RequestPanel::Boxes& b = panel_->boxes();
+    b.name->setToolTip(QStringLiteral("First name and Last name"));
+    b.name->setMinimumContentsLength(18);
     optGirl_ = MakeOption("optGirl", QStringLiteral("Girl"), nameFrame);
     optBoy_ = MakeOption("optBoy", QStringLiteral("Boy"), nameFrame);
     auto* sex = new QButtonGroup(nameFrame);
     sex->addButton(optGirl_);
     sex->addButton(optBoy_);
-    optEminent_ = new QCheckBox(QStringLiteral("Eminent"), nameFrame);
-    optEminent_->setObjectName(QStringLiteral("optEminent"));
-    optEminent_->setEnabled(false);  // mirrors the loaded record only
+    b.eminent->setEnabled(false);  // mirrors the loaded record only
     nameGrid->addWidget(new QLabel(QStringLiteral("First"), nameFrame), 0, 0);
-    nameGrid->addWidget(cmbFname_, 0, 1, 1, 3);
+    nameGrid->addWidget(b.name, 0, 1, 1, 3);
     nameGrid->addWidget(new QLabel(QStringLiteral("Last"), nameFrame), 1, 0);
-    nameGrid->addWidget(txtLast_, 1, 1, 1, 3);
+    nameGrid->addWidget(b.lastName, 1, 1, 1, 3);
     nameGrid->addWidget(optGirl_, 2, 1);
     nameGrid->addWidget(optBoy_, 2, 2);
-    nameGrid->addWidget(optEminent_, 2, 3);
+    nameGrid->addWidget(b.eminent, 2, 3);
     nameGrid->setColumnStretch(1, 1);
     left->addWidget(nameFrame);
 
-    // --- Date & Time
-    auto* dateFrame = new QGroupBox(QStringLiteral("Date && Time"), this);
-    dateFrame->setObjectName(QStringLiteral("fraDateTime"));
-    auto* dateGrid = new QGridLayout(dateFrame);
-    cmbDay_ = MakeNumberCombo(dateFrame, "cmbDay", 58);
-    cmbMon_ = MakeNumberCombo(dateFrame, "cmbMon", 58);
-    cmbYear_ = MakeNumberCombo(dateFrame, "cmbYear", 74);
-    cmbHour_ = MakeNumberCombo(dateFrame, "cmbHour", 58);
-    cmbMin_ = MakeNumberCombo(dateFrame, "cmbMin", 58);
-    optAM_ = MakeOption("optAM", QStringLiteral("AM"), dateFrame);
-    optPM_ = MakeOption("optPM", QStringLiteral("PM"), dateFrame);
-    auto* ampm = new QButtonGroup(dateFrame);
-    ampm->addButton(optAM_);
-    ampm->addButton(optPM_);
-    chkDaylight_ = new QCheckBox(QStringLiteral("Day Light"), dateFrame);
-    chkDaylight_->setObjectName(QStringLiteral("chkDaylight"));
-    // The zone of the last place lookup or record load, shown only: the
-    // computation uses the window's own zone.
-    text2_ = new QLineEdit(dateFrame);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setFixedWidth(48);
-    text3_ = new QLineEdit(dateFrame);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    text3_->setFixedWidth(48);  // room for the seconds of a local mean time
-    for (QLineEdit* box : {text2_, text3_}) box->setReadOnly(true);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Day"), dateFrame), 0, 0);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Month"), dateFrame), 0, 1);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Year"), dateFrame), 0, 2);
-    dateGrid->addWidget(cmbDay_, 1, 0);
-    dateGrid->addWidget(cmbMon_, 1, 1);
-    dateGrid->addWidget(cmbYear_, 1, 2);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Hour"), dateFrame), 2, 0);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Minutes"), dateFrame), 2, 1);
-    dateGrid->addWidget(cmbHour_, 3, 0);
-    dateGrid->addWidget(cmbMin_, 3, 1);
-    auto* ampmRow = new QHBoxLayout;
-    ampmRow->addWidget(optAM_);
-    ampmRow->addWidget(optPM_);
-    ampmRow->addStretch(1);
-    dateGrid->addLayout(ampmRow, 3, 2, 1, 2);
-    auto* zoneRow = new QHBoxLayout;
-    zoneRow->addWidget(new QLabel(QStringLiteral("Time Zone "), dateFrame));
-    zoneRow->addWidget(text2_);
-    zoneRow->addWidget(new QLabel(QStringLiteral(":"), dateFrame));
-    zoneRow->addWidget(text3_);
-    zoneRow->addSpacing(16);
-    zoneRow->addWidget(chkDaylight_);
-    zoneRow->addStretch(1);
-    dateGrid->addLayout(zoneRow, 4, 0, 1, 4);
-    dateGrid->setColumnStretch(3, 1);
-    left->addWidget(dateFrame);
+    // --- Date & Time, with the zone of the last place lookup or record
+    // load, shown only: the computation uses the window's own zone.
+    left->addWidget(panel_->BuildDateFrame(this));
 
     // --- Place
-    auto* placeFrame = new QGroupBox(QStringLiteral("Place"), this);
-    placeFrame->setObjectName(QStringLiteral("fraPlace"));
-    auto* placeGrid = new QGridLayout(placeFrame);
-    cmbPlace_ = MakeCombo(placeFrame, "cmbPlace");
-    cmbPlace_->setMaxVisibleItems(20);
-    // Thousands of places: size the box by a fixed length, not by its entries,
-    // and let typing find a place by any part of its name.
-    cmbPlace_->setMinimumContentsLength(18);
-    cmbPlace_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbPlace_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    cmbPlace_->completer()->setFilterMode(Qt::MatchContains);
-    cmbPlace_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    txtState_ = new QLineEdit(placeFrame);
-    txtState_->setObjectName(QStringLiteral("txtState"));
-    txtCont_ = new QLineEdit(placeFrame);
-    txtCont_->setObjectName(QStringLiteral("txtCont"));
-    cmbLongDeg_ = MakeNumberCombo(placeFrame, "cmbLongDeg", 64);
-    cmbLongMin_ = MakeNumberCombo(placeFrame, "cmbLongMin", 58);
-    cmbEW_ = MakeNumberCombo(placeFrame, "cmbEW", 52);
-    cmbLatDeg_ = MakeNumberCombo(placeFrame, "cmbLatDeg", 64);
-    cmbLatMin_ = MakeNumberCombo(placeFrame, "cmbLatMin", 58);
-    cmbNS_ = MakeNumberCombo(placeFrame, "cmbNS", 52);
-    cmbEW_->addItems({QStringLiteral("E"), QStringLiteral("W")});
-    cmbNS_->addItems({QStringLiteral("N"), QStringLiteral("S")});
-    placeGrid->addWidget(new QLabel(QStringLiteral("Select Place"), placeFrame), 0, 0);
-    placeGrid->addWidget(cmbPlace_, 0, 1, 1, 4);
-    placeGrid->addWidget(new QLabel(QStringLiteral("State"), placeFrame), 1, 0);
-    placeGrid->addWidget(txtState_, 1, 1, 1, 4);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Country"), placeFrame), 2, 0);
-    placeGrid->addWidget(txtCont_, 2, 1, 1, 4);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Longititude"), placeFrame), 3, 0);
-    placeGrid->addWidget(cmbLongDeg_, 3, 1);
-    placeGrid->addWidget(cmbLongMin_, 3, 2);
-    placeGrid->addWidget(cmbEW_, 3, 3);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Latitude"), placeFrame), 4, 0);
-    placeGrid->addWidget(cmbLatDeg_, 4, 1);
-    placeGrid->addWidget(cmbLatMin_, 4, 2);
-    placeGrid->addWidget(cmbNS_, 4, 3);
-    placeGrid->setColumnStretch(4, 1);
-    left->addWidget(placeFrame);
+    left->addWidget(panel_->BuildPlaceFrame(this));
 
     // --- Type of Chart (birth charts only) and Method of Prediction
     auto* optionsRow = new QHBoxLayout;
@@ -381,10 +269,10 @@ void FrmMarriageMatchPoints::BuildControls() {
     cmdBack_ = new QPushButton(QStringLiteral("&Back"), this);
     cmdBack_->setObjectName(QStringLiteral("cmdBack"));
     buttons->addStretch(1);
-    for (QPushButton* b : {cmdAccept_, cmdMatchPoints_, cmdBack_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-        buttons->addWidget(b);
+    for (QPushButton* button : {cmdAccept_, cmdMatchPoints_, cmdBack_}) {
+        button->setAutoDefault(false);
+        button->setMinimumWidth(110);
+        buttons->addWidget(button);
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -392,10 +280,10 @@ void FrmMarriageMatchPoints::BuildControls() {
     connect(cmdAccept_, &QPushButton::clicked, this, [this] { Accept(); });
     connect(cmdMatchPoints_, &QPushButton::clicked, this, [this] { ShowMatchPoints(); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { Back(); });
-    connect(cmbFname_, &QComboBox::textActivated, this, [this](const QString& name) {
+    connect(b.name, &QComboBox::textActivated, this, [this](const QString& name) {
         if (!loading_) LoadRequestNamed(name);
     });
-    connect(cmbPlace_, &QComboBox::textActivated, this, [this](const QString& place) {
+    connect(b.place, &QComboBox::textActivated, this, [this](const QString& place) {
         if (!loading_) LoadPlaceNamed(place);
     });
     connect(txtMatchPoints_, &QLineEdit::textChanged, this, [this] { UpdateVerdict(); });
@@ -406,59 +294,38 @@ void FrmMarriageMatchPoints::BuildControls() {
 
 void FrmMarriageMatchPoints::RunLoadingSteps() {
     loading_ = true;
+    const RequestPanel::Boxes& b = panel_->boxes();
     // 1. Birth chart, KP. (The dialog is centred once its size is known, below.)
     optBirth_->setChecked(true);
     optKP_->setChecked(true);
     optGirl_->setChecked(true);
 
     // 2. The places, sorted.
-    QStringList places;
-    QString error;
-    if (state_.db && !state_.db->FillListFromTable("place", "place", places, &error))
-        state_.Ask().Message(this, QStringLiteral("The list of places could not be read: %1.").arg(error));
-    places.sort(Qt::CaseInsensitive);
-    cmbPlace_->addItems(places);
-    cmbPlace_->setCurrentIndex(-1);
+    panel_->RefillPlaces(this);
 
     // 3. The stored birth names; the first one is loaded.
-    error.clear();
+    QString error;
     const QStringList names = state_.db ? ListRequests(*state_.db, ChartType::Birth, &error) : QStringList();
     if (!error.isEmpty())
         state_.Ask().Message(this, QStringLiteral("The stored names could not be read: %1.").arg(error));
-    cmbFname_->addItems(names);
+    b.name->addItems(names);
     if (names.isEmpty()) {
-        cmbFname_->setCurrentIndex(-1);
-        cmbFname_->setEditText(QString::fromLatin1(kEnterFirstName));
+        b.name->setCurrentIndex(-1);
+        b.name->setEditText(QString::fromLatin1(kEnterFirstName));
     } else {
-        cmbFname_->setCurrentIndex(0);
+        b.name->setCurrentIndex(0);
         LoadRequestNamed(names.first());
     }
 
     // 4. The number lists, each showing its first entry.
-    for (auto [combo, from, to] :
-         {std::tuple{cmbDay_, 1, 31}, std::tuple{cmbMon_, 1, 12}, std::tuple{cmbYear_, 1900, 2100},
-          std::tuple{cmbLongDeg_, 0, 179}, std::tuple{cmbLatDeg_, 0, 79}, std::tuple{cmbLongMin_, 0, 59},
-          std::tuple{cmbLatMin_, 0, 59}, std::tuple{cmbHour_, 1, 12}, std::tuple{cmbMin_, 0, 59}})
-        FillNumbers(combo, from, to);
+    panel_->FillNumberLists();
 
     // 5. The date and time of now. The hour list shows the hour of a 12-hour
     // clock counted from 0: noon is 0 PM and midnight 0 AM.
-    const QDateTime now = state_.Now();
-    SetComboText(cmbDay_, QString::number(now.date().day()));
-    SetComboText(cmbMon_, QString::number(now.date().month()));
-    SetComboText(cmbYear_, QString::number(now.date().year()));
-    const int hour = now.time().hour();
-    if (hour >= 12) {
-        optPM_->setChecked(true);
-        SetComboText(cmbHour_, QString::number(hour - 12));
-    } else {
-        optAM_->setChecked(true);
-        SetComboText(cmbHour_, QString::number(hour));
-    }
-    SetComboText(cmbMin_, QString::number(now.time().minute()));
+    panel_->ShowMoment(state_.Now());
 
     // 6. The default place.
-    SetComboText(cmbPlace_, QStringLiteral("Hyderabad"));
+    SetComboText(b.place, QStringLiteral("Hyderabad"));
     LoadPlaceNamed(QStringLiteral("Hyderabad"));
 
     // 7. The points of every pair of star segments. A damaged table still
@@ -487,53 +354,13 @@ void FrmMarriageMatchPoints::RunLoadingSteps() {
 // The request in the controls
 
 ChartRequest FrmMarriageMatchPoints::RequestFromControls() const {
-    ChartRequest r;
-    r.name = S(cmbFname_->currentText());
-    r.lastName = S(txtLast_->text());
-    r.day = S(cmbDay_->currentText());
-    r.month = S(cmbMon_->currentText());
-    r.year = S(cmbYear_->currentText());
-    r.hour = S(cmbHour_->currentText());
-    r.minute = S(cmbMin_->currentText());
-    r.am = optAM_->isChecked();
-    r.pm = optPM_->isChecked();
-    r.daylight = chkDaylight_->isChecked();
-    r.place = S(cmbPlace_->currentText());
-    r.state = S(txtState_->text());
-    r.country = S(txtCont_->text());
-    r.longDeg = S(cmbLongDeg_->currentText());
-    r.longMin = S(cmbLongMin_->currentText());
-    r.ew = S(cmbEW_->currentText());
-    r.latDeg = S(cmbLatDeg_->currentText());
-    r.latMin = S(cmbLatMin_->currentText());
-    r.ns = S(cmbNS_->currentText());
-    r.gmtOffset = S(JoinOffset(text2_->text(), text3_->text()));
+    ChartRequest r = panel_->Read();
     r.zone = zone_;
     r.optBirth = true;
     r.optHorary = r.optKPhorary = false;
     r.optVedic = optVedic_->isChecked();
     r.optKP = !r.optVedic;
-    r.eminent = optEminent_->isChecked();
     return r;
-}
-
-void FrmMarriageMatchPoints::SetPlaceFields(const ChartRequest& r) {
-    const bool wasLoading = loading_;
-    loading_ = true;
-    SetComboText(cmbPlace_, Q(r.place));
-    loading_ = wasLoading;
-    txtState_->setText(Q(r.state));
-    txtCont_->setText(Q(r.country));
-    SetComboText(cmbLongDeg_, Q(r.longDeg));
-    SetComboText(cmbLongMin_, Q(r.longMin));
-    SetComboText(cmbEW_, Q(r.ew));
-    SetComboText(cmbLatDeg_, Q(r.latDeg));
-    SetComboText(cmbLatMin_, Q(r.latMin));
-    SetComboText(cmbNS_, Q(r.ns));
-    const OffsetParts parts = SplitOffset(Q(r.gmtOffset));
-    text2_->setText(parts.signHours);
-    text3_->setText(parts.minutes);
-    zone_ = r.zone;
 }
 
 void FrmMarriageMatchPoints::LoadRequestNamed(const QString& name) {
@@ -541,27 +368,14 @@ void FrmMarriageMatchPoints::LoadRequestNamed(const QString& name) {
     ChartRequest r = RequestFromControls();
     if (!LoadRequest(*state_.db, name, ChartType::Birth, r)) return;
     // The method, the chart type and the KP number are not taken from the record.
-    txtLast_->setText(Q(r.lastName));
-    SetComboText(cmbDay_, Q(r.day));
-    SetComboText(cmbMon_, Q(r.month));
-    SetComboText(cmbYear_, Q(r.year));
-    SetComboText(cmbHour_, Q(r.hour));
-    SetComboText(cmbMin_, Q(r.minute));
-    if (r.am)
-        optAM_->setChecked(true);
-    else
-        optPM_->setChecked(true);
-    chkDaylight_->setChecked(r.daylight);
-    SetPlaceFields(r);
-    optEminent_->setChecked(r.eminent);
+    panel_->ShowRequest(r);
+    zone_ = r.zone;
 }
 
 bool FrmMarriageMatchPoints::LoadPlaceNamed(const QString& place) {
-    if (!state_.db) return false;
-    ChartRequest r = RequestFromControls();
-    if (!LoadPlace(*state_.db, place, r)) return false;
-    r.place = S(place);
-    SetPlaceFields(r);
+    const std::optional<ChartRequest> r = panel_->LoadPlaceNamed(place);
+    if (!r) return false;
+    zone_ = r->zone;
     ApplyZoneAtDate();
     return true;
 }
@@ -569,25 +383,24 @@ bool FrmMarriageMatchPoints::LoadPlaceNamed(const QString& place) {
 void FrmMarriageMatchPoints::FollowZoneAtDate() {
     // The user's own changes of the moment only: a record load keeps the
     // offset and flag stored with it.
-    for (QComboBox* box : {cmbDay_, cmbMon_, cmbYear_, cmbHour_, cmbMin_}) {
+    const RequestPanel::Boxes& b = panel_->boxes();
+    for (QComboBox* box : {b.day, b.month, b.year, b.hour, b.minute}) {
         connect(box, &QComboBox::textActivated, this, [this] { ApplyZoneAtDate(); });
         if (box->lineEdit() != nullptr)
             connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { ApplyZoneAtDate(); });
     }
-    for (QRadioButton* option : {optAM_, optPM_})
+    for (QRadioButton* option : {b.am, b.pm})
         connect(option, &QRadioButton::clicked, this, [this] { ApplyZoneAtDate(); });
 }
 
 void FrmMarriageMatchPoints::ApplyZoneAtDate() {
     if (!state_.db) return;
-    const ZoneAtDateResult z = ZoneOfRequest(*state_.db, RequestFromControls());
-    if (!z.ok) return;
-    const OffsetParts parts = SplitOffset(z.gmtOffset);
-    text2_->setText(parts.signHours);
-    text3_->setText(parts.minutes);
-    zone_ = z.zone;
-    chkDaylight_->setChecked(z.daylightFlag);
-    for (QLineEdit* box : {text2_, text3_}) box->setToolTip(ZoneLineText(z));
+    const PreparedRequest prepared = PrepareMatchRequest(state_.db.get(), RequestFromControls(), false);
+    if (!prepared.zone.fromZoneDatabase) return;
+    panel_->ShowZone(prepared.request);
+    zone_ = prepared.request.zone;
+    const RequestPanel::Boxes& b = panel_->boxes();
+    for (QLineEdit* box : {b.text2, b.text3}) box->setToolTip(prepared.zone.zoneLine);
 }
 
 // ---------------------------------------------------------------------------
@@ -598,13 +411,14 @@ bool FrmMarriageMatchPoints::Accept() {
     txtMatchPoints_->clear();
     lblVerdict_->hide();
     // 2.
-    if (cmbFname_->currentText() == QLatin1String(kEnterFirstName)) {
+    QComboBox* nameBox = panel_->boxes().name;
+    if (nameBox->currentText() == QLatin1String(kEnterFirstName)) {
         state_.Ask().Message(this, QString::fromLatin1(kEnterNameMessage));
-        cmbFname_->setFocus();
+        nameBox->setFocus();
         return false;
     }
-    // 3.
-    const ChartRequest request = RequestFromControls();
+    // 3. The boxes' zone is the one used, as shown.
+    const ChartRequest request = PrepareMatchRequest(state_.db.get(), RequestFromControls(), true).request;
     if (!MomentFieldsUsable(request)) {
         state_.Ask().Message(this, QString::fromLatin1(kDateRangeMessage));
         return false;

@@ -17,8 +17,6 @@
 #include "store/chart_request.h"
 #include "vedic/match.h"
 
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +26,7 @@ class QRadioButton;
 namespace orvik {
 
 class AppState;
+class RequestPanel;
 
 // Texts of the window, exactly as shown.
 inline constexpr const char* kMatchCaption = "Marriage Match Points Based on Stars of Girl and Boy";
@@ -88,7 +87,6 @@ protected:
 private:
     void BuildControls();
     void RunLoadingSteps();
-    void SetPlaceFields(const ChartRequest& request);
     // The zone and "Day Light" of the place's zone at the window's own date
     // and time, when the place has a zone id; followed on every change of the
     // moment the user makes.
@@ -105,30 +103,10 @@ private:
     MatchPointTable table_{};
     MatchTableLoad tableLoad_;
 
-    QComboBox* cmbFname_ = nullptr;
-    QLineEdit* txtLast_ = nullptr;
+    // Name, moment, zone and place boxes.
+    RequestPanel* panel_ = nullptr;
     QRadioButton* optGirl_ = nullptr;
     QRadioButton* optBoy_ = nullptr;
-    QCheckBox* optEminent_ = nullptr;
-    QComboBox* cmbDay_ = nullptr;
-    QComboBox* cmbMon_ = nullptr;
-    QComboBox* cmbYear_ = nullptr;
-    QComboBox* cmbHour_ = nullptr;
-    QComboBox* cmbMin_ = nullptr;
-    QRadioButton* optAM_ = nullptr;
-    QRadioButton* optPM_ = nullptr;
-    QCheckBox* chkDaylight_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QComboBox* cmbPlace_ = nullptr;
-    QLineEdit* txtState_ = nullptr;
-    QLineEdit* txtCont_ = nullptr;
-    QComboBox* cmbLongDeg_ = nullptr;
-    QComboBox* cmbLongMin_ = nullptr;
-    QComboBox* cmbEW_ = nullptr;
-    QComboBox* cmbLatDeg_ = nullptr;
-    QComboBox* cmbLatMin_ = nullptr;
-    QComboBox* cmbNS_ = nullptr;
     QGroupBox* fraChartType_ = nullptr;
     QRadioButton* optBirth_ = nullptr;
     QRadioButton* optHorary_ = nullptr;
