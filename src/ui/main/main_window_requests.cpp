@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "session/prepare.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
 #include "ui/dialogs.h"
@@ -129,7 +130,8 @@ void FrmDataSheet::AdoptTypedPlace() {
 }
 
 void FrmDataSheet::FillNow() {
-    panel_->ShowMoment(state_.Now());
+    // The present instant as the clocks show it at the place in the boxes.
+    panel_->ShowMoment(LocalMomentAt(state_.db.get(), RequestFromControls(), state_.Now()).local);
     // The zone of the place at this moment, when the place has a zone id.
     zoneLine_->MomentSetByUser();
 }

@@ -22,6 +22,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <functional>
 #include <memory>
 #include <set>
@@ -812,10 +813,13 @@ TEST_F(MainWindowTest, NowFillsThePresentMoment) {
         const char *day, *month, *year, *hour, *minute;
         bool pm, daylight;
     };
+    // Instants as London's clocks show them, whatever this computer's zone.
+    const QTimeZone london("Europe/London");
     for (const Row& row :
-         {Row{QDateTime(QDate(2024, 1, 5), QTime(0, 7)), "5", "1", "2024", "12", "7", false, false},
-          Row{QDateTime(QDate(2025, 7, 31), QTime(12, 0)), "31", "7", "2025", "12", "0", true, true},
-          Row{QDateTime(QDate(2026, 3, 1), QTime(23, 59)), "1", "3", "2026", "11", "59", true, false}}) {
+         {Row{QDateTime(QDate(2024, 1, 5), QTime(0, 7), london), "5", "1", "2024", "12", "7", false, false},
+          Row{QDateTime(QDate(2025, 7, 31), QTime(12, 0), london), "31", "7", "2025", "12", "0", true, true},
+          Row{QDateTime(QDate(2026, 3, 1), QTime(23, 59), london), "1", "3", "2026", "11", "59", true,
+              false}}) {
         SCOPED_TRACE(row.now.toString(Qt::ISODate).toStdString());
         state->clock.Set([row] { return row.now; });
         Child<QPushButton>("cmdNow")->click();
@@ -829,6 +833,15 @@ TEST_F(MainWindowTest, NowFillsThePresentMoment) {
         EXPECT_EQ(Child<QCheckBox>("chkDaylight")->isChecked(), row.daylight);
     }
     EXPECT_EQ(Child<QPushButton>("cmdNow")->text(), "Now");
+
+    // A computer that keeps UTC: Now at New York is five hours behind it.
+    Pick("cmbPlace", "New York City");
+    state->clock.Set([] { return QDateTime(QDate(2026, 12, 13), QTime(18, 10), QTimeZone::utc()); });
+    Child<QPushButton>("cmdNow")->click();
+    EXPECT_EQ(Child<QComboBox>("cmbDay")->currentText(), "13");
+    EXPECT_EQ(Child<QComboBox>("cmbHour")->currentText(), "1");
+    EXPECT_EQ(Child<QComboBox>("cmbMin")->currentText(), "10");
+    EXPECT_TRUE(Child<QRadioButton>("optPM")->isChecked());
 }
 
 TEST_F(MainWindowTest, PrintAndAbout) {
