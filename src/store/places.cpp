@@ -181,6 +181,24 @@ QString OffsetText(const OffsetChoice& offset) {
         .arg(offset.minute, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<PlaceLongitude> EntryLongitude(const PlaceEntry& entry) {
+    const std::optional<int> degrees = WholeNumber(entry.longDeg, 0, 179);
+    const std::optional<int> minutes = WholeNumber(entry.longMin, 0, 59);
+    const QString ew = Letter(entry.ew, "E", "East", "W", "West");
+    if (!degrees || !minutes || ew.isEmpty()) return std::nullopt;
+    return PlaceLongitude{*degrees, *minutes, ew == QLatin1String("E")};
+}
+
+std::optional<OffsetMeaning> EntryOffsetMeaning(const PlaceEntry& entry) {
+    const std::optional<PlaceLongitude> longitude = EntryLongitude(entry);
+    const std::optional<int> hour = WholeNumber(entry.hour, 0, 14);
+    const std::optional<int> minute = WholeNumber(entry.minute, 0, 59);
+    const bool minus = entry.sign == QLatin1String("-");
+    if (!longitude || !hour || !minute || (!minus && entry.sign != QLatin1String("+"))) return std::nullopt;
+    const float hours = static_cast<float>(*hour + *minute / 60.0);
+    return MeaningOfOffset(minus ? -hours : hours, false, *longitude);
+}
+
 QString PrefixPattern(const QString& typed) {
     QString pattern;
     pattern.reserve(typed.size() + 2);

@@ -15,6 +15,7 @@
 
 #include "store/columns.h"
 #include "store/database.h"
+#include "store/offset_meaning.h"
 
 class QAbstractItemModel;
 class QSqlQueryModel;
@@ -109,6 +110,14 @@ struct OffsetChoice {
 };
 std::optional<OffsetChoice> ParseOffset(const QString& gmtOffset);
 QString OffsetText(const OffsetChoice& offset);  // {"-", 3, 30} -> "-3:30"
+
+// The longitude of the entry as the checks read it; nullopt while the
+// degrees, the minutes or E/W are missing or out of range.
+std::optional<PlaceLongitude> EntryLongitude(const PlaceEntry& entry);
+// What the offset chosen in the entry means at its longitude (the place
+// master holds no "Day Light"); nullopt while the longitude or the offset's
+// sign, hour or minutes are missing or out of range.
+std::optional<OffsetMeaning> EntryOffsetMeaning(const PlaceEntry& entry);
 
 // The LIKE pattern that matches `typed` literally as a prefix, with "\" as
 // the escape character: "50%_" -> "50\%\_%".

@@ -137,6 +137,12 @@ FrmPlace::FrmPlace(AppState& state, QWidget* parent)
     offset->addWidget(cmbHour_);
     offset->addWidget(Caption("Min", frame_));
     offset->addWidget(cmbMin_);
+    // What the offset means, wide enough for the longest line.
+    lblOffsetMeaning_ = Caption("", frame_);
+    lblOffsetMeaning_->setObjectName(QStringLiteral("lblOffsetMeaning"));
+    lblOffsetMeaning_->setMinimumWidth(lblOffsetMeaning_->fontMetrics().horizontalAdvance(
+        OffsetMeaningLine(MeaningOfOffset(-10.5f, false, PlaceLongitude{})) + QStringLiteral("  ")));
+    offset->addWidget(lblOffsetMeaning_);
     offset->addSpacing(16);
     offset->addWidget(Caption("Time Zone", frame_));
     offset->addWidget(cmbZoneId_, 1);
@@ -224,6 +230,13 @@ FrmPlace::FrmPlace(AppState& state, QWidget* parent)
             [this](const QString& text) { Find(PlaceFind::ByPlace, text); });
     connect(txtFind2_, &QLineEdit::textChanged, this,
             [this](const QString& text) { Find(PlaceFind::ByCountry, text); });
+    // The meaning of the offset follows the lists and the longitude.
+    for (QComboBox* c : {cmbplusminus_, cmbHour_, cmbMin_, cmbLongDeg_, cmbLongMin_, cmbEW_})
+        connect(c, &QComboBox::currentTextChanged, this, [this] { ShowOffsetMeaning(); });
+    // A zone id the user chooses gives the offset; one shown with a stored
+    // row leaves the row's offset as it is.
+    connect(cmbZoneId_, &QComboBox::activated, this,
+            [this] { FillOffsetFromZone(cmbZoneId_->currentText()); });
     // A row picked in the grid becomes the current row.
     connect(dataGrid1_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (editing_ || !rows_ || dataGrid1_->model() != rows_->model()) return;
@@ -300,6 +313,12 @@ void FrmPlace::SetZone(const QString& zoneId) {
     cmbZoneId_->setCurrentIndex(index);
 }
 
+void FrmPlace::ShowOffset(const OffsetChoice& offset) {
+    SetComboText(cmbplusminus_, offset.sign);
+    SetComboText(cmbHour_, QString::number(offset.hour));
+    SetComboText(cmbMin_, QStringLiteral("%1").arg(offset.minute, 2, 10, QLatin1Char('0')));
+}
+
 void FrmPlace::ShowCurrent() {
     if (!rows_ || rows_->current() == 0) return;
     const std::optional<PlaceRecord> r = ReadPlace(*state_.db, rows_->current());
@@ -314,9 +333,7 @@ void FrmPlace::ShowCurrent() {
     cmbEW_->setEditText(r->ew);
     cmbNS_->setEditText(r->ns);
     if (const std::optional<OffsetChoice> offset = ParseOffset(r->gmtOffset)) {
-        SetComboText(cmbplusminus_, offset->sign);
-        SetComboText(cmbHour_, QString::number(offset->hour));
-        SetComboText(cmbMin_, QStringLiteral("%1").arg(offset->minute, 2, 10, QLatin1Char('0')));
+        ShowOffset(*offset);
     } else {
         for (QComboBox* c : {cmbplusminus_, cmbHour_, cmbMin_}) c->setCurrentIndex(-1);
     }
@@ -331,6 +348,32 @@ void FrmPlace::ClearFields() {
     }
     for (QComboBox* c : {cmbplusminus_, cmbHour_, cmbMin_}) c->setCurrentIndex(-1);
     cmbZoneId_->setCurrentIndex(0);
+}
+
+void FrmPlace::ShowOffsetMeaning() {
+    const std::optional<OffsetMeaning> meaning = EntryOffsetMeaning(Entry());
+    lblOffsetMeaning_->setText(meaning ? OffsetMeaningLine(*meaning) : QString());
+}
+
+void FrmPlace::FillOffsetFromZone(const QString& zoneId) {
+    // The convention depends on the place's side of Greenwich: without a
+    // longitude the lists are left as they are.
+    const std::optional<PlaceLongitude> longitude = EntryLongitude(Entry());
+    if (!longitude || zoneId.isEmpty()) return;
+    const std::optional<OffsetChoice> offset =
+        ParseOffset(StandardOffsetText(zoneId, state_.clock.TodayQDate(), longitude->Value() < 0.0));
+    if (!offset) return;
+    ShowOffset(*offset);
+}
+
+bool FrmPlace::ConfirmOffset(const PlaceRecord& record) {
+    // A zone id the tz database knows gives the offset at each chart's date.
+    if (!record.zoneId.isEmpty() && QTimeZone(record.zoneId.toUtf8()).isValid()) return true;
+    const std::optional<OffsetMeaning> meaning = EntryOffsetMeaning(Entry());
+    if (!meaning || !meaning->farFromSolarTime) return true;
+    if (state_.Ask().Confirm(this, OffsetQuestion(*meaning), QString::fromLatin1(kTitle))) return true;
+    cmbplusminus_->setFocus();
+    return false;
 }
 
 PlaceEntry FrmPlace::Entry() const {
@@ -400,6 +443,7 @@ bool FrmPlace::Save() {
         state_.Ask().Message(this, check.message, QString::fromLatin1(kTitle), MessageIcon::Warning);
         return false;
     }
+    if (!ConfirmOffset(*check.record)) return false;
     qint64 rowid = editRowid_;
     const bool stored = adding_ ? (rowid = AddPlace(*state_.db, *check.record)) != 0
                                 : EditPlace(*state_.db, editRowid_, *check.record);

@@ -9,6 +9,13 @@
 // degrees or minutes out of range, an E/W or N/S text other than those
 // letters, no offset chosen): the message says what is wrong, nothing is
 // stored and the fields stay as typed for correction.
+//
+// The offset is written in the program's convention (see
+// store/offset_meaning.h); the line beside it says what it means in the
+// usual notation as the lists and E/W change. Choosing a zone id fills the
+// lists with the zone's standard offset of today. A place without a zone id
+// whose offset puts its clock more than 3½ hours from its solar time is
+// stored only when the user confirms it.
 #include <QWidget>
 #include <memory>
 
@@ -17,6 +24,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -55,10 +63,14 @@ protected:
 private:
     void Find(PlaceFind by, const QString& text);
     void ShowCurrent();
+    void ShowOffset(const OffsetChoice& offset);
     void ClearFields();
     void SetEditMode(bool editing);
     void SetFieldsEnabled(bool on);
     void SetZone(const QString& zoneId);
+    void ShowOffsetMeaning();
+    void FillOffsetFromZone(const QString& zoneId);
+    bool ConfirmOffset(const PlaceRecord& record);
     PlaceEntry Entry() const;
 
     AppState& state_;
@@ -85,6 +97,7 @@ private:
     QComboBox* cmbHour_;
     QComboBox* cmbMin_;
     QComboBox* cmbZoneId_;
+    QLabel* lblOffsetMeaning_;
     QLineEdit* txtFind_;
     QLineEdit* txtFind2_;
     QTableView* dataGrid1_;

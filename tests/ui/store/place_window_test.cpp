@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -115,6 +116,19 @@ protected:
             c->setCurrentIndex(c->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
         }
     }
+    // A zone id chosen in the list as the user chooses it.
+    void ChooseZone(const QString& zoneId) {
+        QComboBox* c = Combo("cmbZoneId");
+        const int index = c->findText(zoneId, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << zoneId.toStdString();
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+    QString Offset() {
+        return Combo("cmbplusminus")->currentText() + Combo("cmbHour")->currentText() + ":" +
+               Combo("cmbMin")->currentText();
+    }
+    QString Meaning() { return Child<QLabel>("lblOffsetMeaning")->text(); }
     void Fill(const Fields& f) {
         Edit("txtCountry")->setText(f.country);
         Edit("txtState")->setText(f.state);
@@ -136,8 +150,7 @@ protected:
         for (const char* e : {"txtCountry", "txtState", "txtPlace"}) shown << Edit(e)->text();
         for (const char* c : {"cmbLongDeg", "cmbLongMin", "cmbEW", "cmbLatDeg", "cmbLatMin", "cmbNS"})
             shown << Combo(c)->currentText();
-        shown << Combo("cmbplusminus")->currentText() + Combo("cmbHour")->currentText() + ":" +
-                     Combo("cmbMin")->currentText();
+        shown << Offset();
         shown << Combo("cmbZoneId")->currentText();
         return shown;
     }
@@ -544,6 +557,181 @@ TEST_F(PlaceWindowTest, ClosingRefillsTheMainListOnlyAfterASave) {
     EXPECT_TRUE(MainPlaces().contains("Late Two"));
     EXPECT_TRUE(main->isVisible()) << "Back shows the main window";
     EXPECT_EQ(state->OpenedWindow(window::Place), nullptr);
+}
+
+TEST_F(PlaceWindowTest, TheLineBesideTheOffsetSaysWhatItMeansAsTheListsAndEastWestChange) {
+    // The stored rows as they are shown.
+    EXPECT_EQ(Meaning(), "= UTC+3:00, clocks 3 hours ahead of Greenwich") << "'Ali Sabieh, +3:00 E";
+    GoTo("Kathmandu");
+    EXPECT_EQ(Meaning(), "= UTC+5:45, clocks 5 hours 45 minutes ahead of Greenwich");
+
+    Click("cmdAdd");
+    Fill(Fields{});
+    struct Case {
+        const char* ew;
+        const char* sign;
+        const char* hour;
+        const char* minute;
+        const char* meaning;
+    };
+    const Case cases[] = {
+        {"W", "+", "3", "00", "= UTC−3:00, clocks 3 hours behind Greenwich"},
+        {"W", "-", "7", "00", "= UTC+7:00, clocks 7 hours ahead of Greenwich"},
+        {"West", "+", "7", "00", "= UTC−7:00, clocks 7 hours behind Greenwich"},
+        {"E", "+", "5", "30", "= UTC+5:30, clocks 5 hours 30 minutes ahead of Greenwich"},
+        {"e", "-", "5", "30", "= UTC−5:30, clocks 5 hours 30 minutes behind Greenwich"},
+        {"W", "+", "0", "00", "= UTC+0:00, clocks on Greenwich time"},
+        {"W", "+", "1", "00", "= UTC−1:00, clocks 1 hour behind Greenwich"},
+        {"Left", "+", "1", "00", ""},
+        {"W", "+", "", "00", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ew) + c.sign + c.hour + ":" + c.minute);
+        Choose("cmbEW", c.ew);
+        Choose("cmbplusminus", c.sign);
+        Choose("cmbHour", c.hour);
+        Choose("cmbMin", c.minute);
+        EXPECT_EQ(Meaning(), QString::fromUtf8(c.meaning));
+    }
+    // Cancel shows the current row's meaning again.
+    Click("cmdCancel");
+    EXPECT_EQ(Meaning(), "= UTC+5:45, clocks 5 hours 45 minutes ahead of Greenwich");
+}
+
+TEST_F(PlaceWindowTest, ChoosingAZoneIdFillsTheOffsetWithItsStandardOffsetInTheStoredConvention) {
+    // The window's clock reads 15 June 2024: daylight time in New York and
+    // Madrid is left out.
+    struct Case {
+        const char* ew;
+        const char* zone;
+        const char* offset;
+        const char* meaning;
+    };
+    const Case cases[] = {
+        {"W", "America/New_York", "+5:00", "= UTC−5:00, clocks 5 hours behind Greenwich"},
+        {"W", "Europe/Madrid", "-1:00", "= UTC+1:00, clocks 1 hour ahead of Greenwich"},
+        {"E", "Asia/Kolkata", "+5:30", "= UTC+5:30, clocks 5 hours 30 minutes ahead of Greenwich"},
+        {"W", "Pacific/Apia", "-13:00", "= UTC+13:00, clocks 13 hours ahead of Greenwich"},
+        {"W", "Europe/London", "+0:00", "= UTC+0:00, clocks on Greenwich time"},
+        // The written offset follows the side of Greenwich the place is on.
+        {"E", "America/New_York", "-5:00", "= UTC−5:00, clocks 5 hours behind Greenwich"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        Click("cmdAdd");
+        Fields f;
+        f.ew = c.ew;
+        f.sign = "-";
+        f.hour = "9";
+        f.zone = "";
+        Fill(f);
+        ChooseZone(c.zone);
+        EXPECT_EQ(Offset(), c.offset);
+        EXPECT_EQ(Meaning(), QString::fromUtf8(c.meaning));
+        Click("cmdCancel");
+    }
+
+    // Without a side of Greenwich, or with no zone id chosen, the lists stay.
+    Click("cmdAdd");
+    Fields f;
+    f.ew = "";
+    f.zone = "";
+    Fill(f);
+    ChooseZone("Asia/Tokyo");
+    EXPECT_EQ(Offset(), "+3:00");
+    Choose("cmbEW", "E");
+    ChooseZone("");
+    EXPECT_EQ(Offset(), "+3:00");
+    // Filled from the zone, the place is stored without a question.
+    f.place = "Filled Town";
+    f.ew = "E";
+    f.zone = "";
+    Fill(f);
+    ChooseZone("Asia/Tokyo");
+    Click("cmdSave");
+    EXPECT_TRUE(dialogs.Calls().empty());
+    ASSERT_TRUE(Stored("Filled Town"));
+    EXPECT_EQ(Stored("Filled Town")->gmtOffset, "+9:00");
+    EXPECT_EQ(Stored("Filled Town")->zoneId, "Asia/Tokyo");
+}
+
+TEST_F(PlaceWindowTest, AnOffsetFarFromSolarTimeWithoutAZoneIdIsStoredOnlyWhenConfirmed) {
+    // Ward Ranch, Colorado, 105°30′W, with "-7:00" written for UTC−7.
+    Fields ward;
+    ward.country = "United States";
+    ward.state = "Colorado";
+    ward.place = "Ward Ranch";
+    ward.longDeg = "105";
+    ward.longMin = "30";
+    ward.latDeg = "40";
+    ward.latMin = "2";
+    ward.ns = "N";
+    ward.sign = "-";
+    ward.hour = "7";
+    ward.zone = "";
+    const QString question = QString::fromUtf8(
+        "The offset -7:00 means UTC+7:00 (clocks 7 hours ahead of Greenwich), but a place at 105°30′W keeps "
+        "about "
+        "UTC−7:00 (+7:00 as Orvik writes it). Save it as it is?");
+
+    // Refused: nothing stored, still editing, the cursor on the offset.
+    const QString before = TableDump();
+    Click("cmdAdd");
+    Fill(ward);
+    dialogs.QueueConfirm(false);
+    EXPECT_FALSE(w->Save());
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].kind, DialogCall::Kind::Confirm);
+    EXPECT_EQ(dialogs.Calls()[0].text, question);
+    EXPECT_EQ(dialogs.Calls()[0].title, "Place Master Entry");
+    EXPECT_EQ(TableDump(), before);
+    EXPECT_TRUE(w->editing());
+    EXPECT_EQ(w->focusWidget(), Combo("cmbplusminus"));
+    EXPECT_EQ(Offset(), "-7:00") << "the fields stay as typed";
+
+    // Confirmed: stored as it is.
+    dialogs.ClearCalls();
+    dialogs.QueueConfirm(true);
+    Click("cmdSave");
+    EXPECT_EQ(dialogs.CallsOf(DialogCall::Kind::Confirm).size(), 1u);
+    EXPECT_FALSE(w->editing());
+    ASSERT_TRUE(Stored("Ward Ranch"));
+    EXPECT_EQ(Stored("Ward Ranch")->gmtOffset, "-7:00");
+
+    // Not asked: an offset near solar time, or one a zone id gives.
+    struct Case {
+        const char* place;
+        const char* sign;
+        const char* zone;
+    };
+    const Case quiet[] = {
+        {"Ward Ranch East", "+", ""},
+        {"Ward Ranch Zoned", "-", "America/Denver"},
+    };
+    for (const Case& c : quiet) {
+        SCOPED_TRACE(c.place);
+        dialogs.ClearCalls();
+        Fields f = ward;
+        f.place = c.place;
+        f.sign = c.sign;
+        f.zone = c.zone;
+        Click("cmdAdd");
+        Fill(f);
+        Click("cmdSave");
+        EXPECT_TRUE(dialogs.Calls().empty());
+        EXPECT_TRUE(Stored(c.place));
+    }
+
+    // Editing a stored row asks the same question.
+    GoTo("Ward Ranch East");
+    Click("cmdEdit");
+    Choose("cmbplusminus", "-");
+    dialogs.ClearCalls();
+    Click("cmdSave");
+    ASSERT_EQ(dialogs.Calls().size(), 1u) << "with no answer queued: No";
+    EXPECT_EQ(dialogs.Calls()[0].text, question);
+    EXPECT_EQ(Stored("Ward Ranch East")->gmtOffset, "+7:00");
+    EXPECT_TRUE(w->editing());
 }
 
 }  // namespace
