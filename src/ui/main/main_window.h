@@ -10,6 +10,7 @@
 // (menuAction) carries the menu's name too, so enabling "mnuCharecteristics"
 // enables or disables the whole menu.
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <string>
@@ -179,6 +180,10 @@ private:
     PreparedRequest Prepare(bool lookUpKpNumber) const;
     // Says what a refused field is and puts the cursor there; false then.
     bool ShowRefusal(const PreparedRequest& prepared);
+    // A place typed by hand whose zone puts its clocks more than three and a
+    // half hours from its mean solar time: the user confirms the zone once
+    // (then it is kept); false when the user does not.
+    bool ConfirmTypedZone(const ChartRequest& request);
     // The user typed in the place box: a name other than that of the place
     // whose data the boxes hold clears those boxes.
     void PlaceTyped(const QString& text);
@@ -196,6 +201,8 @@ private:
 
     AppState& state_;
     bool placeMissing_ = false;
+    // The zones confirmed for places typed by hand (place, longitude, zone).
+    QSet<QString> confirmedZones_;
     int kpNumber_ = 0;
     bool loading_ = true;
     bool reloadOnShow_ = false;

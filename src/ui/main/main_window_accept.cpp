@@ -8,6 +8,8 @@
 
 #include "chart/compute.h"
 #include "chart/summary.h"
+#include "engine/values.h"
+#include "store/offset_meaning.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
@@ -133,6 +135,7 @@ bool FrmDataSheet::Accept() {
     if (state_.db) {
         prepared = Prepare(true);
         if (!ShowRefusal(*prepared)) return false;
+        if (!ConfirmTypedZone(prepared->request)) return false;
     }
     // 1. (Chart is enabled once there is a chart to show.)
     cmdSave_->show();
@@ -154,6 +157,26 @@ bool FrmDataSheet::Accept() {
         SetEnabled(command::Notes, RequestRowExists(*state_.db, panel_->boxes().name->currentText(),
                                                     panel_->boxes().lastName->text()));
     return computed;
+}
+
+bool FrmDataSheet::ConfirmTypedZone(const ChartRequest& r) {
+    if (!placeMissing_) return true;  // the place master's data
+    const std::optional<int> degrees = ReadWholeNumber(r.longDeg);
+    const std::optional<int> minutes = ReadWholeNumber(r.longMin);
+    if (!degrees || !minutes) return true;
+    const OffsetMeaning meaning =
+        MeaningOfOffset(r.zone, r.daylight, PlaceLongitude{*degrees, *minutes, r.ew == "E"});
+    if (!meaning.farFromSolarTime) return true;
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(Q(r.place), meaning.longitude.Text(), meaning.offsetText)
+                            .arg(r.daylight);
+    if (confirmedZones_.contains(key)) return true;
+    if (!state_.Ask().Confirm(this, OffsetQuestion(meaning))) {
+        panel_->boxes().text2->setFocus();
+        return false;
+    }
+    confirmedZones_.insert(key);
+    return true;
 }
 
 bool FrmDataSheet::ComputeChart() { return ComputeChart(Prepare(false)); }

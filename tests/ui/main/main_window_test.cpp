@@ -695,6 +695,50 @@ TEST_F(MainWindowTest, RefusedInputsChangeNothing) {
         ListRequests(*state->db, ChartType::Birth).contains("O'Brien \"x\"; drop table usersdata;--"));
 }
 
+// A place typed by hand whose zone is written the wrong way round (the
+// usual UTC-7 for a Colorado ranch, where the program writes +7:00) is asked
+// about on Accept; No casts nothing, Yes keeps the zone and is not asked again.
+TEST_F(MainWindowTest, AZoneFarFromTheLongitudesTimeIsConfirmedOnAccept) {
+    Open();
+    TypeRequest("Ranch");
+    auto* place = Child<QComboBox>("cmbPlace");
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "Ward Ranch");
+    for (auto [box, text] : {std::pair{"cmbLongDeg", "105"},
+                             {"cmbLongMin", "30"},
+                             {"cmbEW", "W"},
+                             {"cmbLatDeg", "40"},
+                             {"cmbLatMin", "0"},
+                             {"cmbNS", "N"}})
+        Child<QComboBox>(box)->setEditText(text);
+    Child<QLineEdit>("Text2")->setText("-7");
+    Child<QLineEdit>("Text3")->setText("0");
+    dialogs.ClearCalls();
+    dialogs.QueueConfirm(false);
+    ClickAccept();
+    const auto asked = dialogs.CallsOf(DialogCall::Kind::Confirm);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].text.startsWith("The offset -7:00 means UTC+7:00")) << asked[0].text.toStdString();
+    EXPECT_FALSE(state->chart.computed);
+    EXPECT_TRUE(Items("List1").isEmpty());
+
+    dialogs.ClearCalls();
+    dialogs.QueueConfirm(true);
+    ClickAccept();
+    EXPECT_EQ(dialogs.CallsOf(DialogCall::Kind::Confirm).size(), 1u);
+    EXPECT_FLOAT_EQ(state->chart.zone, -7.0f);
+    dialogs.ClearCalls();
+    ClickAccept();
+    EXPECT_TRUE(dialogs.CallsOf(DialogCall::Kind::Confirm).empty());
+    EXPECT_FALSE(Items("List1").isEmpty());
+
+    // The right way round, +7:00, is not asked about.
+    Child<QLineEdit>("Text2")->setText("+7");
+    dialogs.ClearCalls();
+    ClickAccept();
+    EXPECT_TRUE(dialogs.CallsOf(DialogCall::Kind::Confirm).empty());
+}
+
 // Typing the name of a place that is not in the list clears the previous
 // place's data; the user's own coordinates and zone are then used. A name of
 // the list typed without choosing it is that place.
