@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "chart/compute.h"
+#include "engine/values.h"
 #include "session/prepare.h"
 #include "store/database.h"
 #include "store/requests.h"
@@ -417,7 +418,19 @@ bool FrmMarriageMatchPoints::Accept() {
         nameBox->setFocus();
         return false;
     }
-    // 3. The boxes' zone is the one used, as shown.
+    // 3. The same checks as the main window's Accept. The hour list counts
+    // from 0 (0 AM midnight, 0 PM noon): hour 0 is the 12-hour clock's 12.
+    ChartRequest checked = RequestFromControls();
+    if (ReadWholeNumber(checked.hour) == 0) checked.hour = "12";
+    // The name follows the window's own rule (step 2): any other text, an
+    // empty one too, names the person.
+    checked.name = "Match";
+    if (const FieldProblem problem = CheckRequestFields(state_.db.get(), checked)) {
+        state_.Ask().Message(this, Q(problem.message));
+        if (QWidget* box = panel_->BoxOf(problem.field)) box->setFocus();
+        return false;
+    }
+    // The boxes' zone is the one used, as shown.
     const ChartRequest request = PrepareMatchRequest(state_.db.get(), RequestFromControls(), true).request;
     if (!MomentFieldsUsable(request)) {
         state_.Ask().Message(this, QString::fromLatin1(kDateRangeMessage));

@@ -521,5 +521,55 @@ TEST(MatchWindowOpening, NoStoredNamesAndADamagedPointTable) {
     EXPECT_EQ(Text(w, "txtGirlTime"), "9:0  AM");
 }
 
+// Accept checks the boxes as the main window's Accept does, with its
+// messages, and makes no person of a refused request.
+TEST(MatchWindowChecks, RefusesWhatTheMainWindowRefuses) {
+    AcceptedChart f("english");
+    f.state.clock.Set([] { return QDateTime(QDate(2024, 6, 1), QTime(9, 0)); });
+    auto* w = f.Open<FrmMarriageMatchPoints>(window::Match);
+    ASSERT_NE(w, nullptr);
+    Child<QComboBox>(w, "cmbFname")->setEditText("Sita");
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cmbDay", "31", "Date: 31/2/1992 does not exist: February 1992 has 29 days."},
+        {"cmbPlace", "Mytown",
+         "Place: \"Mytown\" is not in the list of places. Choose a place from the list, or type its "
+         "longitude, "
+         "latitude and time zone."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Child<QComboBox>(w, "cmbDay")->setEditText("1");
+        Child<QComboBox>(w, "cmbMon")->setEditText("2");
+        Child<QComboBox>(w, "cmbYear")->setEditText("1992");
+        if (std::string(c.box) == "cmbPlace") {
+            for (const char* own : {"cmbLongDeg", "cmbLongMin", "cmbEW", "cmbLatDeg", "cmbLatMin", "cmbNS"})
+                Child<QComboBox>(w, own)->setEditText("");
+        }
+        Child<QComboBox>(w, c.box)->setEditText(c.text);
+        f.dialogs.ClearCalls();
+        EXPECT_FALSE(w->Accept());
+        EXPECT_EQ(f.dialogs.Messages(), QStringList{c.message});
+        EXPECT_EQ(Text(w, "txtGirlName"), "");
+    }
+    // Noon on the window's clock is 0 PM, and is a time.
+    Child<QComboBox>(w, "cmbDay")->setEditText("1");
+    Child<QComboBox>(w, "cmbPlace")->setEditText("Hyderabad");
+    for (auto [box, text] : {std::pair{"cmbLongDeg", "78"},
+                             {"cmbLongMin", "29"},
+                             {"cmbEW", "E"},
+                             {"cmbLatDeg", "17"},
+                             {"cmbLatMin", "23"},
+                             {"cmbNS", "N"}})
+        Child<QComboBox>(w, box)->setEditText(text);
+    Child<QComboBox>(w, "cmbHour")->setEditText("0");
+    f.dialogs.ClearCalls();
+    EXPECT_TRUE(w->Accept()) << f.dialogs.Messages().join("|").toStdString();
+}
+
 }  // namespace
 }  // namespace orvik
