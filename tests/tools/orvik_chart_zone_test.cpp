@@ -155,5 +155,35 @@ TEST(OrvikChartZone, DirectionsAndMatchTakeTheZoneOfTheirOwnMoments) {
     EXPECT_EQ(Parse(flagged)["girl"].toObject()["daylightSource"].toString(), "--no-daylight");
 }
 
+// --now-utc is the same instant as --now at the place's clock: by the zone
+// id (New York in December, EST), else by the offset and flag given.
+TEST(OrvikChartZone, NowInUniversalTimeIsReadOnTheClocksOfThePlace) {
+    struct Case {
+        QStringList place;
+        const char* local;
+    };
+    const Case cases[] = {
+        {{"--place", "New York City"}, "2026-12-13 13:10"},
+        {{"--offset", "+5:00", "--longitude", "74:00W", "--latitude", "40:43N", "--daylight"},
+         "2026-12-13 14:10"},
+        {{"--offset", "+5:30", "--longitude", "78:29E", "--latitude", "17:23N"}, "2026-12-13 23:40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.local);
+        const QStringList request =
+            QStringList{"--name", "Now", "--date", "15/8/1975", "--time", "10:30", "--today", "2026-12-13"} +
+            c.place;
+        const QJsonObject utc = Parse(RunTool(request + QStringList{"--now-utc", "2026-12-13 18:10"}));
+        const QJsonObject local = Parse(RunTool(request + QStringList{"--now", c.local}));
+        EXPECT_EQ(utc["rulingNow"].toObject()["now"].toString(), c.local);
+        EXPECT_EQ(utc["directions"], local["directions"]);
+        EXPECT_EQ(utc["rulingNow"], local["rulingNow"]);
+    }
+    const Output both = RunTool(At("London", "1/1/2000", "10:00", "AM") +
+                                QStringList{"--now", "2026-12-13 18:10", "--now-utc", "2026-12-13 18:10"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.err.contains("--now and --now-utc exclude each other")) << both.err.toStdString();
+}
+
 }  // namespace
 }  // namespace orvik

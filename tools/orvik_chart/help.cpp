@@ -14,7 +14,8 @@ western aspects between the chart's points in aspects.
 The request:
   --name TEXT            name or question (required)
   --last-name TEXT       last name
-  --date D/M/YYYY        civil date (required); day 1..31, month 1..12
+  --date D/M/YYYY        civil date (required); day 1..31, month 1..12, on the
+                         Gregorian calendar, from 15/10/1582 on
   --time H:MM            clock time on the 12-hour clock (required); hour 1..12
   --ampm AM|PM           AM (default) or PM
   --daylight, --no-daylight
@@ -66,6 +67,11 @@ Environment of the run:
                          directions, the aspects between the chart's points
                          and those of the chart of that moment, and
                          rulingNow, the ruling planets of that moment
+  --now-utc "YYYY-MM-DD HH:MM"
+                         the same moment given in universal time (UTC): it
+                         is read on the clocks of the place, by its zone id
+                         in the place master, else by the request's offset
+                         and daylight flag
   --help                 show this text
 
 Divisional charts and Ashtakavarga, members present for every method and

@@ -1,7 +1,9 @@
 #include "members.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 #include <cstdio>
 #include <type_traits>
 #include <variant>
@@ -468,16 +470,23 @@ ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
     if (members.Has(Member::Saptavarga)) WriteSaptavarga(top.Key("saptavarga"), chart);
     if (members.Has(Member::Ashtakavarga)) WriteAshtakavarga(top.Key("ashtakavarga"), chart, names, shown);
     if (members.Has(Member::Match)) WriteMatchMoons(top.Key("match"), request, names, shown);
-    if (!members.Has(Member::Aspects) && !now) return {};
+    // --now-utc: the instant as the clocks at the place showed it.
+    std::optional<ClockReading> moment = now;
+    if (run.nowUtc) {
+        const ClockReading& u = *run.nowUtc;
+        const QDateTime instant(QDate(u.year, u.month, u.day), QTime(u.hour, u.minute), QTimeZone::utc());
+        moment = LocalMomentAt(db, request, instant).reading;
+    }
+    if (!members.Has(Member::Aspects) && !moment) return {};
     // The chart of the moment takes the zone in force then when the request's
     // own came from the zone database.
     const ChartRequest atMoment =
-        now && zone.choice.fromZoneDatabase ? ZoneInForce(db, request, *now) : request;
-    if (const auto refused = WriteAspects(top, chart, atMoment, now, members)) return Refused(*refused);
-    if (now && members.Has(Member::RulingNow)) {
-        const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, atMoment, *now);
+        moment && zone.choice.fromZoneDatabase ? ZoneInForce(db, request, *moment) : request;
+    if (const auto refused = WriteAspects(top, chart, atMoment, moment, members)) return Refused(*refused);
+    if (moment && members.Has(Member::RulingNow)) {
+        const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, atMoment, *moment);
         if (!ruling.ok) return Refused(ruling.message);
-        WriteRulingNow(top.Key("rulingNow"), *now, ruling, shown);
+        WriteRulingNow(top.Key("rulingNow"), *moment, ruling, shown);
     }
     return {};
 }

@@ -438,11 +438,12 @@ Run BuildRun(const Options& o, RunCache& cache) {
 }
 
 // "YYYY-MM-DD HH:MM" on the 24-hour clock.
-ClockReading ParseNow(const std::string& text) {
+ClockReading ParseNow(const std::string& text, const char* option) {
     static const QRegularExpression form(
         QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})[ T]([0-9]{1,2}):([0-9]{2})$"));
     const auto m = form.match(QString::fromStdString(text).trimmed());
-    const std::string bad = "--now must read \"YYYY-MM-DD HH:MM\" (24-hour clock), not \"" + text + "\"";
+    const std::string bad =
+        std::string(option) + " must read \"YYYY-MM-DD HH:MM\" (24-hour clock), not \"" + text + "\"";
     if (!m.hasMatch()) throw BadOption{bad};
     const ClockReading now{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
                            m.captured(4).toInt(), m.captured(5).toInt()};

@@ -154,6 +154,9 @@ struct Run {
     // that show them; otherwise their rows are made in memory by the same
     // builders.
     bool writeTables = true;
+    // --now-utc: the present instant in universal time, read on the clocks
+    // of the place once the place is known (it then stands for --now).
+    std::optional<ClockReading> nowUtc;
 };
 
 // What BuildRun read last, kept by a run or a batch: a batch gives the same
@@ -175,7 +178,7 @@ struct RunCache {
 Run BuildRun(const Options& o, RunCache& cache);
 
 // "YYYY-MM-DD HH:MM" on the 24-hour clock; throws BadOption.
-ClockReading ParseNow(const std::string& text);
+ClockReading ParseNow(const std::string& text, const char* option = "--now");
 
 // The text in lower case (an option's own words).
 std::string Lower(const std::string& s);

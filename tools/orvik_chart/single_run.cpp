@@ -53,6 +53,9 @@ int SingleRunMain(std::vector<std::string> args) {
     RunCache cache;
     try {
         if (const auto nowText = TakeOption(args, "now")) now = ParseNow(*nowText);
+        std::optional<ClockReading> nowUtc;
+        if (const auto utcText = TakeOption(args, "now-utc")) nowUtc = ParseNow(*utcText, "--now-utc");
+        if (now && nowUtc) throw BadOption{"--now and --now-utc exclude each other"};
         OptionGrammar grammar;
         grammar.modes = kSingleRun;
         grammar.unknown = RunUnknown;
@@ -64,6 +67,7 @@ int SingleRunMain(std::vector<std::string> args) {
             return 0;
         }
         run = BuildRun(options, cache);
+        run.nowUtc = nowUtc;
     } catch (const BadOption& bad) {
         return Fail(kExitBadOptions, bad.message + " (see --help)");
     }
