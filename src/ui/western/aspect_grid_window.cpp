@@ -176,6 +176,7 @@ AspectGridWindow::AspectGridWindow(AppState& state, QWidget* parent, const char*
     bottom->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(this);
+    layout_ = layout;
     layout->setContentsMargins(10, 6, 10, 8);
     layout->setSpacing(4);
     layout->addWidget(lblTitle_);
@@ -195,6 +196,8 @@ AspectGridWindow::AspectGridWindow(AppState& state, QWidget* parent, const char*
 }
 
 QTableWidget* AspectGridWindow::grid() const { return grid_; }
+
+void AspectGridWindow::AddBelowTitle(QLayout* row) { layout_->insertLayout(1, row); }
 
 void AspectGridWindow::ShowGrid(const QString& title, const AspectGridHeaders& headers,
                                 const std::vector<AspectCell>& cells) {

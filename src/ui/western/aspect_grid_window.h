@@ -11,6 +11,8 @@
 #include "western/aspects.h"
 
 class QLabel;
+class QLayout;
+class QVBoxLayout;
 class QPushButton;
 class QTableWidget;
 
@@ -46,9 +48,13 @@ protected:
     void ShowGrid(const QString& title, const AspectGridHeaders& headers,
                   const std::vector<AspectCell>& cells);
 
+    // A row of the window's own under the title (the directions' moment).
+    void AddBelowTitle(QLayout* row);
+
     AppState& state_;
 
 private:
+    QVBoxLayout* layout_ = nullptr;
     QLabel* lblTitle_;
     AspectGrid* grid_;
     QLabel* lblExplanation_;

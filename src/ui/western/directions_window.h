@@ -11,6 +11,9 @@
 #include "ui/western/aspect_grid_window.h"
 #include "western/directions.h"
 
+class QDateTimeEdit;
+class QLabel;
+
 namespace orvik {
 
 class FrmAspects2 : public AspectGridWindow {
@@ -24,10 +27,22 @@ public:
     const AspectPoints& natalPoints() const { return natal_; }
     const AspectPoints& todayPoints() const { return todayPoints_; }
 
+    // The line that says which moment today's chart is of (`lblMoment`), the
+    // moment to compare with (`dtpMoment`, local time at the place; now at
+    // opening) and `cmdCompare`, which compares with it.
+    QLabel* momentLabel() const { return lblMoment_; }
+    QDateTimeEdit* momentEdit() const { return dtpMoment_; }
+    // Today's chart of `moment` (local time at the place), compared with the
+    // natal chart.
+    void CompareWith(const ClockReading& moment);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    ChartRequest request_;
+    QLabel* lblMoment_ = nullptr;
+    QDateTimeEdit* dtpMoment_ = nullptr;
     ClockReading moment_;
     ChartState today_;
     AspectPoints natal_{};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -195,6 +196,28 @@ TEST(DirectionsWindowClock, TodaysChartTakesTheNatalChartsMethod) {
         for (int i = 1; i <= 14; ++i) EXPECT_EQ(CellText(w->grid(), i, i), "0\nConjun") << i;
         CloseAll(f);
     }
+}
+
+// The window says which moment it compares with (now at the place when it
+// opens) and compares with another one the user chooses.
+TEST(DirectionsWindowClock, ComparesWithAMomentTheUserChooses) {
+    AcceptedChart f("english");
+    SetClock(f, 2024, 6, 1, 12, 0);
+    auto* w = f.Open<FrmAspects2>(window::Directions);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->momentLabel()->text(),
+              "Compared with the chart of 01/06/2024 12:00 PM (UTC+5:30) at Hyderabad");
+    EXPECT_EQ(w->momentEdit()->dateTime(), QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    EXPECT_NE(CellText(w->grid(), 1, 1), "0\nConjun");
+
+    // The birth moment itself: every point meets itself.
+    w->momentEdit()->setDateTime(QDateTime(QDate(1975, 8, 15), QTime(10, 30)));
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdCompare"), Qt::LeftButton);
+    EXPECT_EQ(w->momentLabel()->text(),
+              "Compared with the chart of 15/08/1975 10:30 AM (UTC+5:30) at Hyderabad");
+    for (int i = 1; i <= 14; ++i) EXPECT_EQ(CellText(w->grid(), i, i), "0\nConjun") << i;
+    EXPECT_EQ(w->moment().year, 1975);
+    CloseAll(f);
 }
 
 TEST(DirectionsWindowClock, RequestTheChartRefusesGivesItsMessageAndNoCells) {
