@@ -114,6 +114,16 @@ ChartRequest ZoneInForceAtItsDate(Database* db, const ChartRequest& request) {
     return ZoneInForce(db, request, m.date, m.time);
 }
 
+std::optional<OffsetMeaning> ZoneFarFromSolarTime(const ChartRequest& r) {
+    const std::optional<int> degrees = ReadWholeNumber(r.longDeg);
+    const std::optional<int> minutes = ReadWholeNumber(r.longMin);
+    if (!degrees || !minutes) return std::nullopt;
+    OffsetMeaning meaning =
+        MeaningOfOffset(r.zone, r.daylight, PlaceLongitude{*degrees, *minutes, r.ew == "E"});
+    if (!meaning.farFromSolarTime) return std::nullopt;
+    return meaning;
+}
+
 MomentAtPlace LocalMomentAt(Database* db, const ChartRequest& request, const QDateTime& instant) {
     MomentAtPlace m;
     const QString zoneId =

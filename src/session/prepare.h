@@ -18,11 +18,13 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <optional>
 #include <string>
 
 #include "chart/clock.h"
 #include "session/accept.h"
 #include "store/chart_request.h"
+#include "store/offset_meaning.h"
 
 namespace orvik {
 
@@ -84,6 +86,12 @@ ChartRequest ZoneInForce(Database* db, ChartRequest request, const QDate& date, 
 ChartRequest ZoneInForce(Database* db, const ChartRequest& request, const ClockReading& moment);
 // The same at the request's own date and time.
 ChartRequest ZoneInForceAtItsDate(Database* db, const ChartRequest& request);
+
+// For a place typed by hand: the meaning of its zone when it puts the clocks
+// more than three and a half hours from the longitude's mean solar time (the
+// user is to confirm it); nullopt when it does not, or the longitude cannot
+// be read.
+std::optional<OffsetMeaning> ZoneFarFromSolarTime(const ChartRequest& request);
 
 // An instant as the clocks showed it at a request's place: by the place's
 // zone id when the place master gives one, else by the request's own offset

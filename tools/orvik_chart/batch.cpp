@@ -29,25 +29,25 @@ LineRequest RequestOf(std::vector<KeyValue>& members) {
     std::bitset<kOptCount> seen;
     for (KeyValue& m : members) {
         if (m.key == "id") continue;
-        const OptionSpec* spec = FindOption(m.key, kLineKey);
-        if (spec == nullptr) throw BadOption{"unknown key \"" + m.key + "\""};
-        const auto k = static_cast<std::size_t>(spec->id);
+        const OptionEntry* entry = FindOption(m.key, kLineKey);
+        if (entry == nullptr) throw BadOption{"unknown key \"" + m.key + "\""};
+        const auto k = static_cast<std::size_t>(entry->id);
         if (seen[k]) throw BadOption{"\"" + m.key + "\" is given twice"};
         seen[k] = true;
         Value& v = m.value;
         if (v.kind == Value::Kind::Null) continue;
-        if (spec->kind == OptKind::Flag) {
+        if (entry->kind == OptKind::Flag) {
             if (v.kind != Value::Kind::True && v.kind != Value::Kind::False)
                 throw BadOption{"\"" + m.key + "\" must be true or false"};
-            line.options.SetFlag(spec->id, v.kind == Value::Kind::True);
+            line.options.SetFlag(entry->id, v.kind == Value::Kind::True);
             continue;
         }
         if (v.kind != Value::Kind::String && v.kind != Value::Kind::Number)
             throw BadOption{"\"" + m.key + "\" must be a text"};
-        if (spec->id == Opt::Now) {
+        if (entry->id == Opt::Now) {
             line.now = std::move(v.text);
         } else {
-            line.options.Set(spec->id, std::move(v.text));
+            line.options.Set(entry->id, std::move(v.text));
         }
     }
     return line;

@@ -19,7 +19,7 @@ namespace {
 constexpr unsigned kRequest = kSingleRun | kLineKey | kPerson;
 
 // Every option, in the order of Opt.
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"name", Opt::Name, OptKind::Value, kRequest},
     {"last-name", Opt::LastName, OptKind::Value, kRequest},
     {"date", Opt::Date, OptKind::Value, kRequest},
@@ -51,7 +51,7 @@ constexpr OptionSpec kOptions[] = {
 };
 static_assert(std::size(kOptions) == kOptCount);
 
-const OptionSpec& SpecOf(Opt id) { return kOptions[static_cast<std::size_t>(id)]; }
+const OptionEntry& EntryOf(Opt id) { return kOptions[static_cast<std::size_t>(id)]; }
 
 bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
@@ -59,9 +59,9 @@ bool StartsWith(std::string_view text, std::string_view start) {
 
 }  // namespace
 
-const OptionSpec* FindOption(std::string_view name, unsigned modes) {
-    for (const OptionSpec& spec : kOptions) {
-        if ((spec.modes & modes) != 0 && spec.name == name) return &spec;
+const OptionEntry* FindOption(std::string_view name, unsigned modes) {
+    for (const OptionEntry& entry : kOptions) {
+        if ((entry.modes & modes) != 0 && entry.name == name) return &entry;
     }
     return nullptr;
 }
@@ -74,10 +74,10 @@ bool Options::Set(Opt id, std::string value) {
 }
 
 std::string Options::Dash(Opt id) const {
-    const OptionSpec& spec = SpecOf(id);
+    const OptionEntry& entry = EntryOf(id);
     std::string out = "--";
-    if ((spec.modes & kPerson) != 0) out += prefix;
-    out += spec.name;
+    if ((entry.modes & kPerson) != 0) out += prefix;
+    out += entry.name;
     return out;
 }
 
@@ -100,25 +100,25 @@ bool ReadOptions(const std::vector<std::string>& args, const OptionGrammar& gram
         const bool attached = eq != std::string::npos;
 
         // A target's own option after its prefix, or one of the mode's.
-        const OptionSpec* spec = nullptr;
+        const OptionEntry* entry = nullptr;
         std::vector<Options*> to;
         if (StartsWith(spelled, "--")) {
             const std::string_view name = std::string_view(spelled).substr(2);
             for (Options* target : targets) {
                 if (!target->prefix.empty() && StartsWith(name, target->prefix)) {
-                    spec = FindOption(name.substr(target->prefix.size()), grammar.personModes);
+                    entry = FindOption(name.substr(target->prefix.size()), grammar.personModes);
                     to = {target};
                 }
             }
             if (to.empty()) {
-                spec = FindOption(name, grammar.modes);
+                entry = FindOption(name, grammar.modes);
                 to = targets;
             }
         }
-        if (spec == nullptr || (spec->kind == OptKind::Word && attached))
+        if (entry == nullptr || (entry->kind == OptKind::Word && attached))
             throw BadOption{grammar.unknown(arg, spelled)};
 
-        switch (spec->kind) {
+        switch (entry->kind) {
             case OptKind::Word:
                 break;
             case OptKind::Flag:
@@ -126,7 +126,7 @@ bool ReadOptions(const std::vector<std::string>& args, const OptionGrammar& gram
                     if (attached) {
                         problem(*target, spelled + " takes no value");
                     } else {
-                        target->SetFlag(spec->id, true);
+                        target->SetFlag(entry->id, true);
                     }
                 }
                 break;
@@ -138,9 +138,9 @@ bool ReadOptions(const std::vector<std::string>& args, const OptionGrammar& gram
                     if (i + 1 >= args.size()) throw BadOption{spelled + " needs a value"};
                     value = args[++i];
                 }
-                if (grammar.check != nullptr) grammar.check(spec->id, value);
+                if (grammar.check != nullptr) grammar.check(entry->id, value);
                 for (Options* target : to) {
-                    if (!target->Set(spec->id, value)) problem(*target, spelled + " is given twice");
+                    if (!target->Set(entry->id, value)) problem(*target, spelled + " is given twice");
                 }
                 break;
             }

@@ -58,7 +58,7 @@ enum class Opt {
 };
 inline constexpr std::size_t kOptCount = 27;
 
-// Where an option is taken: bits of OptionSpec::modes.
+// Where an option is taken: bits of OptionEntry::modes.
 enum OptionMode : unsigned {
     kSingleRun = 1u << 0,  // orvik-chart [options]
     kLineKey = 1u << 1,    // a key of a batch line
@@ -74,15 +74,15 @@ enum class OptKind {
     Word,   // only the whole argument, as written: --batch
 };
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;  // without the dashes
     Opt id;
     OptKind kind;
     unsigned modes;
 };
 
-// The spec of an option of `modes` by its name, or null.
-const OptionSpec* FindOption(std::string_view name, unsigned modes);
+// The entry of an option of `modes` by its name, or null.
+const OptionEntry* FindOption(std::string_view name, unsigned modes);
 
 // The options given, by id.
 class Options {

@@ -444,7 +444,7 @@ void FrmDataSheet::Activate() {
     // Only a chart this window shows is recomputed; nothing is cast before an
     // Accept.
     if (!panel_->boxes().name->currentText().isEmpty() && state_.chartStale && showsChart()) {
-        ComputeChart();
+        CastChart();
         state_.chartStale = false;
     }
     if (state_.chartStyle == QLatin1String("North")) ApplyStyle(Style::North);
@@ -490,7 +490,7 @@ void FrmDataSheet::SetLanguage(const std::string& language) {
     ApplyLanguageToControls();
     // Redrawn in the new language; with no chart shown there is nothing to
     // redraw, and nothing is computed before an Accept.
-    if (showsChart()) ComputeChart();
+    if (showsChart()) CastChart();
 }
 
 void FrmDataSheet::PrintWindow() { PrintWindowImage(this, state_.Ask()); }

@@ -95,8 +95,8 @@ public:
     bool Accept();
     // Computes the request in the controls and redraws the summary, without
     // the KP prompt or the command states (language switch, stale chart).
-    bool ComputeChart();
-    bool ComputeChart(const PreparedRequest& prepared);
+    bool CastChart();
+    bool CastChart(const PreparedRequest& prepared);
     // Store the request; refused, with the field's message, when Accept would
     // refuse it.
     void Save();

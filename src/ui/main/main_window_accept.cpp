@@ -8,8 +8,6 @@
 
 #include "chart/compute.h"
 #include "chart/summary.h"
-#include "engine/values.h"
-#include "store/offset_meaning.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
@@ -147,7 +145,7 @@ bool FrmDataSheet::Accept() {
     if (SelectedChartType() == ChartType::KpHorary) optKP_->setChecked(true);
     ApplyCommandStates(SelectedChartType(), SelectedMethod());
     // 6.
-    const bool computed = ComputeChart(*prepared);
+    const bool computed = CastChart(*prepared);
     if (computed)
         SetEnabled(command::Chart, true);
     else if (!showsChart())
@@ -161,12 +159,9 @@ bool FrmDataSheet::Accept() {
 
 bool FrmDataSheet::ConfirmTypedZone(const ChartRequest& r) {
     if (!placeMissing_) return true;  // the place master's data
-    const std::optional<int> degrees = ReadWholeNumber(r.longDeg);
-    const std::optional<int> minutes = ReadWholeNumber(r.longMin);
-    if (!degrees || !minutes) return true;
-    const OffsetMeaning meaning =
-        MeaningOfOffset(r.zone, r.daylight, PlaceLongitude{*degrees, *minutes, r.ew == "E"});
-    if (!meaning.farFromSolarTime) return true;
+    const std::optional<OffsetMeaning> far = ZoneFarFromSolarTime(r);
+    if (!far) return true;
+    const OffsetMeaning& meaning = *far;
     const QString key = QStringLiteral("%1|%2|%3|%4")
                             .arg(Q(r.place), meaning.longitude.Text(), meaning.offsetText)
                             .arg(r.daylight);
@@ -179,9 +174,9 @@ bool FrmDataSheet::ConfirmTypedZone(const ChartRequest& r) {
     return true;
 }
 
-bool FrmDataSheet::ComputeChart() { return ComputeChart(Prepare(false)); }
+bool FrmDataSheet::CastChart() { return CastChart(Prepare(false)); }
 
-bool FrmDataSheet::ComputeChart(const PreparedRequest& prepared) {
+bool FrmDataSheet::CastChart(const PreparedRequest& prepared) {
     const AcceptResult result = state_.Accept(prepared);
     if (!result.ok) {
         state_.Ask().Message(this, Q(result.message));
