@@ -1,22 +1,33 @@
-// The place master's find as the user types: one find over the 24,046 places
-// and the first screen of the results grid (25 rows of its ten columns), on a
-// copy of the shipped database file. Goal: 20 ms or less per keystroke.
+// Finding places as the user types, over the whole atlas (139,180 places and
+// their aliases) on a copy of the shipped database file. Goal: 20 ms or less
+// per keystroke.
 //
-// BM_FindFirstScreen reads the grid's cells from the model; BM_WindowKeystroke
-// types into the real window's find box and paints the grid offscreen.
+// BM_FindFirstScreen reads the place master's grid cells (the first screen,
+// 25 rows of its ten columns) from the model; BM_WindowKeystroke types into
+// the real window's find box and paints the grid offscreen.
+// BM_PlaceBoxKeystroke types one letter into a place box of the request
+// windows (then takes it back), which reads its offers from the database and
+// shows them in its list, painted offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "store/database.h"
 #include "store/places.h"
 #include "ui/app_state.h"
+#include "ui/request_panel.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/store/place_window.h"
 
@@ -102,6 +113,43 @@ void BM_WindowKeystroke(benchmark::State& state, const char* box, const char* fi
 BENCHMARK_CAPTURE(BM_WindowKeystroke, place_D_De, "txtFind", "D", "De")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowKeystroke, place_all_S, "txtFind", "", "S")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowKeystroke, country_I_In, "txtFind2", "I", "In")->Unit(benchmark::kMillisecond);
+
+void BM_PlaceBoxKeystroke(benchmark::State& state, const char* typed, char letter) {
+    Setup& s = Shared();
+    orvik::ScriptedDialogs dialogs;
+    orvik::AppState app;
+    app.db = std::move(s.db);
+    app.dialogs = &dialogs;
+    {
+        QWidget window;
+        orvik::RequestPanel panel(app, {}, &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(panel.BuildPlaceFrame(&window));
+        window.show();
+        QApplication::processEvents();
+        QLineEdit* box = panel.boxes().place->lineEdit();
+        QCompleter* completer = box->completer();
+        QTest::keyClicks(box, QString::fromUtf8(typed));
+        bool added = false;
+        for (auto _ : state) {
+            if (added) {
+                QTest::keyClick(box, Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(box, letter);
+            }
+            added = !added;
+            if (completer->popup()->isVisible())
+                benchmark::DoNotOptimize(completer->popup()->viewport()->grab());
+        }
+        state.counters["offers"] = completer->completionModel()->rowCount();
+    }
+    s.db = std::move(app.db);
+}
+BENCHMARK_CAPTURE(BM_PlaceBoxKeystroke, first_letter_s, "", 's')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceBoxKeystroke, m_to_ma, "m", 'a')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceBoxKeystroke, Sura_to_Surat, "Sura", 't')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceBoxKeystroke, Bomba_to_Bombay, "Bomba", 'y')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceBoxKeystroke, no_match, "Qq", 'q')->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

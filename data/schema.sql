@@ -31,8 +31,11 @@ CREATE TABLE usersdata (
 );
 CREATE INDEX usersdata_fname ON usersdata (fname);
 
--- The place master. The first ten columns are a request's place data, read
--- by name; zoneid (the IANA time-zone id) follows them.
+-- The user's own places (those of the shipped atlas are in a file of their
+-- own). The first ten columns are a request's place data, read by name;
+-- zoneid (the IANA time-zone id) follows them; placekey and countrykey are the
+-- name and the country without accents and letter case, kept by the program
+-- for the finds.
 CREATE TABLE place (
     country      TEXT,
     State        TEXT,
@@ -44,10 +47,14 @@ CREATE TABLE place (
     latitudedeg  INTEGER,
     latitudemin  INTEGER,
     latns        TEXT,
-    zoneid       TEXT
+    zoneid       TEXT,
+    placekey     TEXT,
+    countrykey   TEXT
 );
 CREATE INDEX place_place ON place (Place COLLATE NOCASE);
 CREATE INDEX place_country ON place (country COLLATE NOCASE);
+CREATE INDEX place_placekey ON place (placekey);
+CREATE INDEX place_countrykey ON place (countrykey);
 
 -- The twelve house cusps of the current chart.
 CREATE TABLE house (
@@ -102,4 +109,4 @@ CREATE TABLE links1 (
 
 -- The number of this layout. A database file with a lower number (an older
 -- program's) has what it lacks added when it is opened; its rows are kept.
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

@@ -32,6 +32,7 @@ usr/share/orvik/Ascendent.txt
 usr/share/orvik/Jupiter.txt
 usr/share/orvik/Saturn.txt
 usr/share/orvik/Venus.txt
+usr/share/orvik/orvikatlas.db
 usr/share/orvik/orvikdemo.db
 usr/share/orvik/sgntab.txt"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -45,6 +46,7 @@ writable=$(find "$root/usr/share" -type f -perm /222 -name '*.db*')
 [ -z "$writable" ] || fail "writable database in share/: $writable"
 [ -z "$(find "$root" -name '*.db*' ! -path '*/usr/share/orvik/*')" ] || fail "a database outside share/orvik/"
 cmp -s "$root/usr/share/orvik/orvikdemo.db" "$build/seed/orvikdemo.db" || fail "the shipped database differs from the built one"
+cmp -s "$root/usr/share/orvik/orvikatlas.db" "$build/seed/orvikatlas.db" || fail "the shipped atlas differs from the built one"
 
 # 3. The desktop entry and the AppStream metadata.
 if command -v desktop-file-validate >/dev/null; then
@@ -66,6 +68,7 @@ export QT_QPA_PLATFORM=offscreen
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 user_db=$XDG_DATA_HOME/Orvik/orvik.db
 seed_sum=$(sha256sum <"$root/usr/share/orvik/orvikdemo.db")
+atlas_sum=$(sha256sum <"$root/usr/share/orvik/orvikatlas.db")
 
 # Starts the installed program and waits until it holds the user's database
 # (the lock beside the file), then ends it.
@@ -88,10 +91,16 @@ rows() { python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).exe
 start_and_stop
 [ -f "$user_db" ] || fail "the first start made no $user_db"
 [ "$(stat -c %a "$user_db")" = 600 ] || fail "$user_db is not readable by its owner only"
-[ "$(rows "$user_db" 'SELECT count(*) FROM place')" -gt 24000 ] || fail "$user_db lacks the place master"
+[ "$(rows "$user_db" 'SELECT count(*) FROM place')" = 0 ] || fail "$user_db holds places the user did not add"
+[ ! -e "$(dirname "$user_db")/orvikatlas.db" ] || fail "the atlas was copied beside $user_db"
 
 "$root/usr/bin/orvik-chart" --name Install --date 1/1/2000 --time 12:00 --offset +5:30 \
     --longitude 77:13E --latitude 28:37N --db "$user_db" >/dev/null || fail "orvik-chart --db $user_db"
+# The shipped atlas, read from share/orvik/ beside the program's data: a place
+# found as people spell it.
+atlas_chart=$("$root/usr/bin/orvik-chart" --name Atlas --date 1/1/2000 --time 12:00 --place surat --db "$user_db") ||
+    fail "orvik-chart --place surat"
+grep -q '"place": "Sūrat"' <<<"$atlas_chart" || fail "orvik-chart found no Sūrat in the installed atlas"
 [ "$(rows "$user_db" 'SELECT count(*) FROM house')" = 12 ] || fail "the chart was not stored"
 inode=$(stat -c %i "$user_db")
 
@@ -99,6 +108,7 @@ start_and_stop
 [ "$(stat -c %i "$user_db")" = "$inode" ] || fail "the second start replaced $user_db"
 [ "$(rows "$user_db" 'SELECT count(*) FROM house')" = 12 ] || fail "the second start lost the stored chart"
 [ "$(sha256sum <"$root/usr/share/orvik/orvikdemo.db")" = "$seed_sum" ] || fail "the shipped database was changed"
+[ "$(sha256sum <"$root/usr/share/orvik/orvikatlas.db")" = "$atlas_sum" ] || fail "the shipped atlas was changed"
 
 # 5. The Debian package.
 if command -v dpkg-deb >/dev/null; then
@@ -113,6 +123,7 @@ if command -v dpkg-deb >/dev/null; then
         grep -q " $f\$" <<<"$listing" || fail "$f is not in $deb"
     done
     grep -q -- '-r--r--r-- .* ./usr/share/orvik/orvikdemo.db$' <<<"$listing" || fail "the packaged database is writable"
+    grep -q -- '-r--r--r-- .* ./usr/share/orvik/orvikatlas.db$' <<<"$listing" || fail "the packaged atlas is writable"
     depends=$(dpkg-deb -f "$deb" Depends)
     for p in libqt6widgets6 libqt6sql6-sqlite libsodium23 fonts-lohit-deva fonts-dejavu-core; do
         grep -q "$p" <<<"$depends" || fail "Depends lacks $p: $depends"

@@ -2,8 +2,12 @@
 //
 //   orvik_mkdb OUTPUT.db SCHEMA.sql [TABLE=SEED.tsv ...]
 //
+// SCHEMA.sql is the program's database (data/schema.sql) or the atlas of
+// places (data/atlas.sql).
+//
 // Each seed file is UTF-8, tab-separated, with a header line naming the
-// table's columns. Empty fields are stored as empty text. The file is built
+// table's columns. Empty fields are stored as empty text. The search keys of
+// places and aliases are filled from their names once the rows are in. The file is built
 // under a temporary name and moved into place only when complete, so a failed
 // build never leaves a half-filled database behind.
 #include <QCoreApplication>
@@ -17,6 +21,7 @@
 #include <memory>
 
 #include "store/database.h"
+#include "store/place_search.h"
 
 namespace {
 
@@ -99,7 +104,12 @@ int main(int argc, char** argv) {
     QString error;
     bool ok = true;
     {
-        std::unique_ptr<orvik::Database> db = orvik::Database::CreateFromScript(temporary, schema, &error);
+        // The atlas's script makes no chart tables.
+        const auto kind = schema.contains(QStringLiteral("CREATE TABLE usersdata"))
+                              ? orvik::Database::Kind::Program
+                              : orvik::Database::Kind::Atlas;
+        std::unique_ptr<orvik::Database> db =
+            orvik::Database::CreateFromScript(temporary, schema, &error, kind);
         if (db == nullptr) return Fail(error);
         orvik::Database::Transaction seed(*db);
         for (const QString& arg : args.mid(2)) {
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
                 break;
             }
         }
+        if (ok && !orvik::FillSearchKeys(*db, QStringLiteral("main"), &error)) ok = false;
         if (ok && !seed.Commit()) {
             error = db->lastError();
             ok = false;

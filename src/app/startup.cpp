@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -154,6 +155,10 @@ StartedProgram StartOrvik(const StartupOptions& options) {
         return program;
     }
 
+    // Without the shipped atlas the program still runs, with the user's own places.
+    if (!db->atlasProblem().isEmpty())
+        dialogs->Message(nullptr, db->atlasProblem(), {}, MessageIcon::Warning);
+
     // 3. The shared state: English names and the zodiac glyphs.
     program.state = std::make_unique<AppState>();
     AppState& state = *program.state;
@@ -213,6 +218,10 @@ int RunOrvik(int argc, char** argv) {
         if (!headless) std::fprintf(stderr, "%s\n", program.message.toLocal8Bit().constData());
         return 1;
     }
+    // For the start-up benchmark: end once the main window has been shown
+    // (the shown window's first events are handled before the timer fires).
+    if (qEnvironmentVariableIsSet("ORVIK_EXIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int status = QApplication::exec();
     return status;
 }

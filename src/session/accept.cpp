@@ -13,6 +13,7 @@
 #include "engine/values.h"
 #include "session/prepare.h"
 #include "store/database.h"
+#include "store/place_search.h"
 #include "store/places.h"
 #include "store/requests.h"
 #include "zodiac/name_tables.h"
@@ -82,7 +83,7 @@ FieldProblem CheckRequestFields(Database* db, const ChartRequest& r) {
     const bool ownData = !Blank(r.longDeg) && !Blank(r.longMin) && !Blank(r.ew) && !Blank(r.latDeg) &&
                          !Blank(r.latMin) && !Blank(r.ns) && !Blank(r.gmtOffset);
     if (!ownData && place.isEmpty()) return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceEmpty));
-    if (!ownData && (db == nullptr || FindPlaceNamed(*db, place) == 0))
+    if (!ownData && (db == nullptr || !FindPlaceByName(*db, place)))
         return Problem(RequestField::Place, QString::fromLatin1(kMsgPlaceUnknown).arg(place));
 
     if (Blank(r.gmtOffset)) return Problem(RequestField::Zone, QString::fromLatin1(kMsgZoneEmpty));

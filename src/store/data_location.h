@@ -35,6 +35,9 @@ DataLocation LocateData(const QString& programFolder, const QString& userDataFol
 // QStandardPaths::AppDataLocation (which depends on the application name).
 DataLocation LocateData();
 
+// The file name of the shipped atlas of places, beside the shipped database.
+inline constexpr const char* kAtlasFileName = "orvikatlas.db";
+
 // The file name of the user's own database in the installed way.
 inline constexpr const char* kUserDatabaseFileName = "orvik.db";
 

@@ -134,7 +134,9 @@ std::unique_ptr<Database> Database::Connect(const QString& file, const QString& 
             SetError(error, QStringLiteral("The SQLite driver of Qt (QSQLITE) is not available."));
         } else {
             db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+            // URIs let the atlas be attached read-only.
+            db.setConnectOptions(
+                QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kBusyTimeoutMs));
             if (db.open()) {
                 std::unique_ptr<Database> result(new Database(db, path));
                 QSqlQuery pragma(result->db_);
@@ -227,6 +229,8 @@ std::unique_ptr<Database> Database::Open(const QString& path, QString* error, Fi
     if (db == nullptr || !db->CheckPages(error) || !db->BringUpToDate(error) || !db->CheckTables(error))
         return nullptr;
     db->fileLock_ = std::move(fileLock);
+    // Attached after the check of the pages: the check reads only the user's file.
+    db->AttachAtlas(AtlasFor(path));
     // A write-ahead log with normal syncing: every Accept rewrites the chart
     // tables, and a full sync of the rollback journal on each commit costs
     // tens of milliseconds. Committed charts survive a crash of the program;
@@ -300,11 +304,12 @@ std::unique_ptr<Database> Database::OpenInMemoryCopy(const QString& path, QStrin
         if (error != nullptr) error->replace(QStringLiteral(":memory:"), path);
         return nullptr;
     }
+    db->AttachAtlas(AtlasFor(path));
     return db;
 }
 
 std::unique_ptr<Database> Database::CreateFromScript(const QString& path, const QString& script,
-                                                     QString* error) {
+                                                     QString* error, Kind kind) {
     if (QFileInfo::exists(path)) {
         SetError(error, QStringLiteral("The file \"%1\" already exists.").arg(path));
         return nullptr;
@@ -322,7 +327,7 @@ std::unique_ptr<Database> Database::CreateFromScript(const QString& path, const 
     }
     std::unique_ptr<Database> db = Connect(path, path, error);
     if (db == nullptr) return nullptr;
-    if (!db->ExecuteScript(script, error) || !db->CheckTables(error)) {
+    if (!db->ExecuteScript(script, error) || (kind == Kind::Program && !db->CheckTables(error))) {
         db.reset();
         QFile::remove(path);
         return nullptr;

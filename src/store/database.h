@@ -47,12 +47,27 @@ public:
     // ending with ";" at the end of a line, "--" comments). Fails when the
     // file already exists. Used by the database builder.
     // The new file is readable by its owner only: names and notes are personal.
+    // A Program file must hold the program's tables; an Atlas file is the
+    // shipped atlas of places (see AttachAtlas).
+    enum class Kind { Program, Atlas };
     static std::unique_ptr<Database> CreateFromScript(const QString& path, const QString& script,
-                                                      QString* error);
+                                                      QString* error, Kind kind = Kind::Program);
 
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
+
+    // The shipped atlas of places, attached read-only as "atlas" by Open and
+    // OpenInMemoryCopy: the file `file`, or, when it is missing or not an
+    // atlas, an empty one in its stead (every statement on it still runs,
+    // finding nothing) with atlasProblem() saying why. A file already
+    // attached is replaced.
+    void AttachAtlas(const QString& file);
+    // Empty while the atlas is the shipped file.
+    const QString& atlasProblem() const { return atlasProblem_; }
+    // The atlas for the database at `databasePath`: the file beside it when
+    // there is one, else the one in the program's data folder.
+    static QString AtlasFor(const QString& databasePath);
 
     QSqlDatabase& connection() { return db_; }
     const QString& path() const { return path_; }  // ":memory:" for an in-memory copy
@@ -112,6 +127,7 @@ private:
 
     QSqlDatabase db_;
     QString path_;
+    QString atlasProblem_;
     std::unique_ptr<QLockFile> fileLock_;  // held until the connection is closed
 };
 

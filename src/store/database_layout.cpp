@@ -11,6 +11,7 @@
 #include "store/chart_rows.h"
 #include "store/database.h"
 #include "store/database_detail.h"
+#include "store/place_search.h"
 #include "store/places.h"
 #include "store/requests.h"
 
@@ -219,6 +220,12 @@ bool Database::BringUpToDate(QString* error) {
             SetError(error, failed.arg(path_, DatabaseErrorText(query.lastError())));
             return false;
         }
+    }
+    // The places already stored get their search keys.
+    QString keysError;
+    if (!FillSearchKeys(*this, QStringLiteral("main"), &keysError)) {
+        SetError(error, failed.arg(path_, keysError));
+        return false;
     }
     if (!transaction.Commit()) {
         SetError(error, failed.arg(path_, transaction.errorText()));

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "engine/values.h"
+#include "store/place_search.h"
 
 namespace orvik {
 
@@ -26,17 +27,38 @@ PlaceColumn::Custom Text() {
     return {WriteTextField<field>, ReadTextField<field>};
 }
 
-// The condition of a find, its pattern bound as :pattern.
+// The condition of a find on the search keys, its range bound as :low and
+// :high.
 QString Condition(PlaceFind find) {
     switch (find) {
         case PlaceFind::All:
             return {};
         case PlaceFind::ByPlace:
-            return QStringLiteral("Place LIKE :pattern ESCAPE '\\'");
+            return QStringLiteral("placekey >= :low AND placekey < :high");
         case PlaceFind::ByCountry:
-            return QStringLiteral("country LIKE :pattern ESCAPE '\\'");
+            return QStringLiteral("countrykey >= :low AND countrykey < :high");
     }
     return {};
+}
+
+void BindRange(QSqlQuery& query, const QString& typed) {
+    const KeyRange range = KeysBeginningWith(SearchKey(typed));
+    query.bindValue(QStringLiteral(":low"), range.low);
+    query.bindValue(QStringLiteral(":high"), range.high);
+}
+
+// An atlas place that a user's place of the same name stands in for.
+const char* kShadowed =
+    "EXISTS (SELECT 1 FROM main.place m WHERE m.placekey = a.placekey AND m.Place = a.Place COLLATE NOCASE)";
+
+// Writes the search keys of a stored row.
+bool StoreKeys(Database& db, qint64 rowid, const PlaceRecord& record) {
+    QSqlQuery query(db.connection());
+    query.prepare(QStringLiteral("UPDATE main.place SET placekey = ?, countrykey = ? WHERE rowid = ?"));
+    query.addBindValue(SearchKey(record.place));
+    query.addBindValue(SearchKey(record.country));
+    query.addBindValue(rowid);
+    return query.exec() && query.numRowsAffected() == 1;
 }
 
 // A whole number of at most three digits, within [low, high].
@@ -69,10 +91,12 @@ const ColumnMap<PlaceRecord>& PlaceRecordColumns() {
 }
 
 std::optional<PlaceRecord> ReadPlace(Database& db, qint64 rowid) {
+    if (rowid == 0) return std::nullopt;
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(SelectStatement(PlaceRecordColumns(), "FROM place WHERE rowid = :rowid"));
-    query.bindValue(QStringLiteral(":rowid"), rowid);
+    query.prepare(SelectStatement(PlaceRecordColumns(), rowid > 0 ? "FROM main.place WHERE rowid = :rowid"
+                                                                  : "FROM atlas.place WHERE rowid = :rowid"));
+    query.bindValue(QStringLiteral(":rowid"), rowid > 0 ? rowid : -rowid);
     if (!query.exec() || !query.next()) return std::nullopt;
     PlaceRecord r;
     ReadRow(query, PlaceRecordColumns(), r);
@@ -80,21 +104,20 @@ std::optional<PlaceRecord> ReadPlace(Database& db, qint64 rowid) {
 }
 
 qint64 FindPlaceNamed(Database& db, const QString& place, qint64 exceptRowid) {
+    // The candidates share the name's search key; letter case is then set
+    // aside in every script ("ZÜRICH" is "Zürich", "Surat" is not "Sūrat").
+    const QString name = place.trimmed();
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT rowid FROM place WHERE Place = :place COLLATE NOCASE AND rowid <> :except LIMIT 1"));
-    query.bindValue(QStringLiteral(":place"), place);
-    query.bindValue(QStringLiteral(":except"), exceptRowid);
-    if (query.exec() && query.next()) return query.value(QStringLiteral("rowid")).toLongLong();
-    // SQLite folds ASCII letters only; the lookups of the main window fold
-    // every script, so "ZÜRICH" must find "Zürich" here too.
-    query.prepare(QStringLiteral("SELECT rowid, Place FROM place WHERE rowid <> :except"));
-    query.bindValue(QStringLiteral(":except"), exceptRowid);
+    query.prepare(QStringLiteral("SELECT rowid, Place FROM main.place WHERE placekey = :key UNION ALL "
+                                 "SELECT -rowid, Place FROM atlas.place a WHERE placekey = :key AND NOT ") +
+                  QLatin1String(kShadowed));
+    query.bindValue(QStringLiteral(":key"), SearchKey(name));
     if (!query.exec()) return 0;
     while (query.next()) {
-        if (query.value(QStringLiteral("Place")).toString().compare(place, Qt::CaseInsensitive) == 0)
-            return query.value(QStringLiteral("rowid")).toLongLong();
+        const qint64 rowid = query.value(0).toLongLong();
+        if (rowid == exceptRowid) continue;
+        if (query.value(1).toString().compare(name, Qt::CaseInsensitive) == 0) return rowid;
     }
     return 0;
 }
@@ -146,19 +169,30 @@ PlaceCheck CheckPlace(Database& db, const PlaceEntry& entry, qint64 ownRowid) {
 }
 
 qint64 AddPlace(Database& db, const PlaceRecord& record) {
+    Database::Transaction transaction(db);
+    if (!transaction.active()) return 0;
     QSqlQuery query(db.connection());
     query.prepare(InsertStatement("place", PlaceRecordColumns()));
     BindRow(query, PlaceRecordColumns(), record);
     if (!query.exec()) return 0;
-    return query.lastInsertId().toLongLong();
+    const qint64 rowid = query.lastInsertId().toLongLong();
+    if (!StoreKeys(db, rowid, record) || !transaction.Commit()) return 0;
+    return rowid;
 }
 
-bool EditPlace(Database& db, qint64 rowid, const PlaceRecord& record) {
+qint64 EditPlace(Database& db, qint64 rowid, const PlaceRecord& record) {
+    // The atlas is never written: an atlas place edited is stored as the
+    // user's own, which stands in for it from then on.
+    if (rowid < 0) return AddPlace(db, record);
+    Database::Transaction transaction(db);
+    if (!transaction.active()) return 0;
     QSqlQuery query(db.connection());
     query.prepare(UpdateStatement("place", PlaceRecordColumns(), "rowid = :rowid"));
     BindRow(query, PlaceRecordColumns(), record);
     query.bindValue(QStringLiteral(":rowid"), rowid);
-    return query.exec() && query.numRowsAffected() == 1;
+    if (!query.exec() || query.numRowsAffected() != 1) return 0;
+    if (!StoreKeys(db, rowid, record) || !transaction.Commit()) return 0;
+    return rowid;
 }
 
 std::optional<OffsetChoice> ParseOffset(const QString& gmtOffset) {
@@ -227,23 +261,32 @@ PlaceRowSet::~PlaceRowSet() = default;
 
 QAbstractItemModel* PlaceRowSet::model() { return model_.get(); }
 
+// The statement of a find: the user's places (by rowid), then the atlas's
+// that none of theirs stands in for (by rowid negated); the grid's columns
+// in the map's order, then the row id. The whole table comes in stored order,
+// a find by country (case folded); both arms read their rows from indexes.
+QString PlaceRowSet::Statement(bool oneRow) const {
+    const QString columns = ColumnNames(PlaceRecordColumns()).join(QStringLiteral(", "));
+    QString condition = Condition(find_);
+    if (oneRow)
+        condition += QString(condition.isEmpty() ? QString() : QStringLiteral(" AND ")) +
+                     QStringLiteral("rowid = :rowid");
+    const QString where = condition.isEmpty() ? QString() : condition + QStringLiteral(" AND ");
+    QString statement =
+        QStringLiteral(
+            "SELECT %1, rowid AS id, 0 AS arm, rowid AS ord FROM main.place%2 UNION ALL "
+            "SELECT %1, -rowid, 1, rowid FROM atlas.place a WHERE %3NOT %4")
+            .arg(columns, condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition, where,
+                 QLatin1String(kShadowed));
+    if (oneRow) return statement;
+    if (find_ == PlaceFind::All) return statement + QStringLiteral(" ORDER BY arm, ord");
+    return statement + QStringLiteral(" ORDER BY country COLLATE NOCASE, arm, ord");
+}
+
 bool PlaceRowSet::Run() {
-    const QString condition = Condition(find_);
-    // Stored order for the whole table; a find by country (case folded), ties
-    // in stored order. Both orders follow an index, so the first rows come
-    // without sorting the table.
-    // The grid's columns are the map's, in its order, then the rowid.
-    QString statement = QStringLiteral("SELECT %1, rowid FROM place")
-                            .arg(ColumnNames(PlaceRecordColumns()).join(QStringLiteral(", ")));
-    if (condition.isEmpty()) {
-        statement += QStringLiteral(" ORDER BY rowid");
-    } else {
-        statement +=
-            QStringLiteral(" WHERE ") + condition + QStringLiteral(" ORDER BY country COLLATE NOCASE, rowid");
-    }
     QSqlQuery query(db_.connection());
-    query.prepare(statement);
-    if (!condition.isEmpty()) query.bindValue(QStringLiteral(":pattern"), PrefixPattern(typed_));
+    query.prepare(Statement(false));
+    if (find_ != PlaceFind::All) BindRange(query, typed_);
     const bool ok = query.exec();
     model_->setQuery(std::move(query));
     const QStringList titles = PlaceGridTitles();
@@ -264,13 +307,13 @@ bool PlaceRowSet::Open(PlaceFind find, const QString& typed) {
 }
 
 bool PlaceRowSet::Selects(qint64 rowid) {
-    const QString condition = Condition(find_);
+    // The statement's rows with that rowid: the user's place, or the atlas's.
     QSqlQuery query(db_.connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT 1 FROM place WHERE rowid = :rowid") +
-                  (condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition));
-    query.bindValue(QStringLiteral(":rowid"), rowid);
-    if (!condition.isEmpty()) query.bindValue(QStringLiteral(":pattern"), PrefixPattern(typed_));
+    query.prepare(QStringLiteral("SELECT id FROM (%1) WHERE id = :id").arg(Statement(true)));
+    if (find_ != PlaceFind::All) BindRange(query, typed_);
+    query.bindValue(QStringLiteral(":rowid"), rowid > 0 ? rowid : -rowid);
+    query.bindValue(QStringLiteral(":id"), rowid);
     return query.exec() && query.next();
 }
 

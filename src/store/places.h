@@ -1,12 +1,15 @@
 #pragma once
-// The place master (table place): reading one place, the checked add and
-// edit, and the finds by the beginning of a place name or a country name.
+// The place master: the user's own places (table place) and the shipped
+// atlas's (see place_search.h, also for the row ids: an atlas place's is
+// negative). Reading one place, the checked add and edit, and the finds by
+// the beginning of a place name or a country name.
 //
-// A find matches the typed text literally as a prefix, without regard to the
-// case of ASCII letters: "%", "_", "\" and "'" typed by the user are letters
-// like any other. Matches come ordered by country (case folded), then in
-// stored order. Rows are read from the database as they are asked for, so a
-// find over the whole table answers as fast as one over a few rows.
+// A find matches the typed text as a prefix of the search keys, without
+// regard to letter case and accents: "%", "_", "\" and "'" typed by the user
+// are letters like any other. Matches come ordered by country (case folded),
+// the user's places before the atlas's, then in stored order. Rows are read
+// from the database as they are asked for, so a find over the whole atlas
+// answers as fast as one over a few rows.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -96,10 +99,12 @@ PlaceCheck CheckPlace(Database& db, const PlaceEntry& entry, qint64 ownRowid = 0
 // (ASCII and other scripts alike), other than `exceptRowid`; 0 when none.
 qint64 FindPlaceNamed(Database& db, const QString& place, qint64 exceptRowid = 0);
 
-// Stores a checked row. AddPlace returns the new rowid (0 on a database
-// error); EditPlace rewrites the row with that rowid.
+// Stores a checked row with its search keys. AddPlace returns the new rowid
+// (0 on a database error); EditPlace rewrites the user's row with that rowid
+// and returns it, or, for an atlas place, stores the user's own copy (which
+// stands in for it from then on) and returns the copy's rowid; 0 on an error.
 qint64 AddPlace(Database& db, const PlaceRecord& record);
-bool EditPlace(Database& db, qint64 rowid, const PlaceRecord& record);
+qint64 EditPlace(Database& db, qint64 rowid, const PlaceRecord& record);
 
 // An offset text split into what the window's three lists show. nullopt for
 // a text not of the stored form or out of the lists' range.
@@ -128,7 +133,7 @@ enum class PlaceFind { All, ByPlace, ByCountry };
 // The grid columns, in their order, with their titles.
 inline constexpr int kPlaceGridColumns = 10;
 inline constexpr int kPlaceZoneColumn = 10;   // after the grid's columns: the zone id
-inline constexpr int kPlaceRowidColumn = 11;  // and the rowid
+inline constexpr int kPlaceRowidColumn = 11;  // and the rowid (then the set's ordering columns)
 QStringList PlaceGridTitles();                // "Place", "State", "Country", "GMTOffset", "Long Deg", ...
 
 // The rows of one place statement with a current row: every place in stored
@@ -170,6 +175,7 @@ public:
     qint64 RowidAt(int row);
 
 private:
+    QString Statement(bool oneRow) const;
     bool Run();
     bool Selects(qint64 rowid);
     int FetchedRows() const;

@@ -8,6 +8,7 @@
 
 #include "engine/houses.h"
 #include "engine/values.h"
+#include "store/place_search.h"
 #include "store/scramble.h"
 
 namespace orvik {
@@ -234,34 +235,20 @@ QStringList ListRequests(Database& db, ChartType type, QString* error) {
 }
 
 bool LoadPlace(Database& db, const QString& place, ChartRequest& request) {
+    const std::optional<FoundPlace> found = FindPlaceByName(db, place);
+    if (!found) return false;
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(SelectStatement(PlaceColumns(),
-                                  "FROM place WHERE Place = :place COLLATE NOCASE ORDER BY rowid LIMIT 1"));
-    query.bindValue(QStringLiteral(":place"), place);
-    bool found = query.exec() && query.next();
-    if (!found) {
-        // SQLite folds only ASCII letters; names such as "Zürich" are compared here.
-        QSqlQuery scan(db.connection());
-        scan.setForwardOnly(true);
-        if (!scan.exec(QStringLiteral("SELECT rowid, Place FROM place ORDER BY rowid"))) return false;
-        QVariant rowid;
-        while (scan.next()) {
-            if (scan.value(QStringLiteral("Place")).toString().compare(place, Qt::CaseInsensitive) == 0) {
-                rowid = scan.value(QStringLiteral("rowid"));
-                break;
-            }
-        }
-        if (!rowid.isValid()) return false;
-        query.prepare(SelectStatement(PlaceColumns(), "FROM place WHERE rowid = :rowid"));
-        query.bindValue(QStringLiteral(":rowid"), rowid);
-        found = query.exec() && query.next();
-        if (!found) return false;
-    }
-    // The place keeps the name it was asked by.
+    query.prepare(SelectStatement(PlaceColumns(), found->id > 0 ? "FROM main.place WHERE rowid = :rowid"
+                                                                : "FROM atlas.place WHERE rowid = :rowid"));
+    query.bindValue(QStringLiteral(":rowid"), found->id > 0 ? found->id : -found->id);
+    if (!query.exec() || !query.next()) return false;
+    // The place keeps the name it was asked by when that is its own name
+    // (letter case aside); found by another spelling or an alias, it takes
+    // its own.
     ChartRequest filled = request;
     ReadRow(query, PlaceColumns(), filled);
-    filled.place = request.place;
+    filled.place = found->exact ? request.place : found->name.toStdString();
     request = filled;
     return true;
 }

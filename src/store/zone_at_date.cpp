@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "engine/values.h"
+#include "store/place_search.h"
 
 namespace orvik {
 
@@ -175,20 +176,14 @@ LocalMoment RequestMoment(const ChartRequest& request) {
 }
 
 QString PlaceZoneId(Database& db, const QString& place) {
+    const std::optional<FoundPlace> found = FindPlaceByName(db, place);
+    if (!found) return QString();
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT zoneid FROM place WHERE Place = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"));
-    query.addBindValue(place);
+    query.prepare(found->id > 0 ? QStringLiteral("SELECT zoneid FROM main.place WHERE rowid = ?")
+                                : QStringLiteral("SELECT zoneid FROM atlas.place WHERE rowid = ?"));
+    query.addBindValue(found->id > 0 ? found->id : -found->id);
     if (query.exec() && query.next()) return query.value(0).toString().trimmed();
-    // SQLite folds only ASCII letters; names such as "Zürich" are compared here.
-    QSqlQuery scan(db.connection());
-    scan.setForwardOnly(true);
-    if (!scan.exec(QStringLiteral("SELECT Place, zoneid FROM place ORDER BY rowid"))) return QString();
-    while (scan.next()) {
-        if (scan.value(0).toString().compare(place, Qt::CaseInsensitive) == 0)
-            return scan.value(1).toString().trimmed();
-    }
     return QString();
 }
 

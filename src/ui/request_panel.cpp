@@ -45,26 +45,29 @@ QRadioButton* MakeOption(const char* name, const QString& caption, QWidget* pare
 // ---------------------------------------------------------------------------
 // The place finder
 
+PlaceMatches::PlaceMatches(AppState& state, QObject* parent) : QAbstractListModel(parent), state_(state) {}
+
 void PlaceMatches::SetTyped(const QString& typed) {
-    typed_ = typed.trimmed();
-    invalidate();
+    typed_ = typed;
+    Refresh();
 }
 
-bool PlaceMatches::filterAcceptsRow(int row, const QModelIndex& parent) const {
-    if (typed_.isEmpty()) return true;
-    return sourceModel()->index(row, 0, parent).data().toString().contains(typed_, Qt::CaseInsensitive);
+void PlaceMatches::Refresh() {
+    beginResetModel();
+    matches_ = state_.db ? FindPlaces(*state_.db, typed_, kMostMatches) : std::vector<PlaceMatch>();
+    endResetModel();
 }
 
-bool PlaceMatches::lessThan(const QModelIndex& a, const QModelIndex& b) const {
-    const int rankA = Rank(a.data().toString());
-    const int rankB = Rank(b.data().toString());
-    return rankA != rankB ? rankA < rankB : a.row() < b.row();
+int PlaceMatches::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(matches_.size());
 }
 
-int PlaceMatches::Rank(const QString& name) const {
-    if (name.compare(typed_, Qt::CaseInsensitive) == 0) return 0;
-    if (name.startsWith(typed_, Qt::CaseInsensitive)) return 1;
-    return 2;
+QVariant PlaceMatches::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
+    const PlaceMatch& match = matches_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return match.shown;
+    if (role == Qt::EditRole) return match.name;
+    return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -179,19 +182,27 @@ QGroupBox* RequestPanel::BuildPlaceFrame(QWidget* parent) {
     b_.place = MakeCombo(frame, "cmbPlace");
     b_.place->setToolTip("Select place ");
     b_.place->setMaxVisibleItems(20);
-    // Thousands of places: size the box by a fixed length, not by its entries,
-    // and let typing find a place by any part of its name.
+    // A hundred thousand places: size the box by a fixed length, not by its
+    // entries, and offer the places that begin with what is typed, read from
+    // the database at each keystroke (the box holds no list of its own).
     b_.place->setMinimumContentsLength(style_.fixedWidths ? 18 : 20);
     b_.place->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    placeMatches_ = new PlaceMatches(b_.place);
-    placeMatches_->setSourceModel(b_.place->model());
-    placeMatches_->sort(0);
+    placeMatches_ = new PlaceMatches(state_, b_.place);
     auto* completer = new QCompleter(placeMatches_, b_.place);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionRole(Qt::EditRole);  // the place's own name
     completer->setMaxVisibleItems(20);
-    b_.place->setCompleter(completer);
+    // On the line edit itself: the box's own handling would look the entry up
+    // in the box's (empty) list.
+    b_.place->lineEdit()->setCompleter(completer);
     connect(b_.place->lineEdit(), &QLineEdit::textEdited, placeMatches_, &PlaceMatches::SetTyped);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& place) { emit placeChosen(place); });
+    // Return on a typed name chooses the place of that name, letter case,
+    // accents and former names aside ("surat", "Bombay").
+    connect(b_.place->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (AdoptPlaceName(b_.place->currentText())) emit placeChosen(b_.place->currentText());
+    });
     b_.state = new QLineEdit(frame);
     b_.state->setObjectName("txtState");
     b_.country = new QLineEdit(frame);
@@ -248,16 +259,14 @@ void RequestPanel::FillNumberLists() {
         FillNumbers(combo, from, to);
 }
 
-void RequestPanel::RefillPlaces(QWidget* window) {
-    const QString shown = b_.place->currentText();
-    QStringList places;
-    QString error;
-    if (state_.db && !state_.db->FillListFromTable("place", "place", places, &error))
-        state_.Ask().Message(window, QStringLiteral("The list of places could not be read: %1.").arg(error));
-    places.sort(Qt::CaseInsensitive);
-    b_.place->clear();
-    b_.place->addItems(places);
-    SetComboText(b_.place, shown);
+void RequestPanel::RefillPlaces() { placeMatches_->Refresh(); }
+
+bool RequestPanel::AdoptPlaceName(const QString& typed) {
+    if (!state_.db) return false;
+    const std::optional<FoundPlace> found = FindPlaceByName(*state_.db, typed);
+    if (!found) return false;
+    if (b_.place->currentText() != found->name) b_.place->setEditText(found->name);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -364,8 +373,9 @@ void RequestPanel::ClearPlace() {
 std::optional<ChartRequest> RequestPanel::LoadPlaceNamed(const QString& place) {
     if (!state_.db) return std::nullopt;
     ChartRequest r = Read();
-    if (!LoadPlace(*state_.db, place, r)) return std::nullopt;
     r.place = S(place);
+    // Found by another spelling or a former name, the place shows its own.
+    if (!LoadPlace(*state_.db, place, r)) return std::nullopt;
     ShowPlace(r);
     return r;
 }

@@ -9,13 +9,15 @@
 // Each window lays out its own name frame and adds its own controls (the
 // main window's "Now", the match window's Girl and Boy); the panel's Style
 // says how the two windows differ in the boxes they share.
+#include <QAbstractListModel>
 #include <QObject>
-#include <QSortFilterProxyModel>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "session/accept.h"
 #include "store/chart_request.h"
+#include "store/place_search.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,21 +31,28 @@ namespace orvik {
 
 class AppState;
 
-// The places whose names contain the typed text, best first: the name
-// itself, then the names that begin with it, then the others, each group in
-// the list's own order ("London" offers London before East London).
-class PlaceMatches : public QSortFilterProxyModel {
+// The list of a place box: the places whose name or alias begins with the
+// typed text (without regard to letter case and accents), read from the
+// database at each keystroke. An entry shows "Sūrat (Gujarat, India)" or
+// "Bombay → Mumbai (Maharashtra, India)"; its edit text is the place's own
+// name, which the box takes when the entry is chosen.
+class PlaceMatches : public QAbstractListModel {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    PlaceMatches(AppState& state, QObject* parent);
+    // Reads the matches of `typed` (none for empty text).
     void SetTyped(const QString& typed);
+    // Reads the matches again (after the place master changed).
+    void Refresh();
+    // The most entries the list holds.
+    static constexpr int kMostMatches = 50;
 
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
-    bool lessThan(const QModelIndex& a, const QModelIndex& b) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    int Rank(const QString& name) const;
+    AppState& state_;
     QString typed_;
+    std::vector<PlaceMatch> matches_;
 };
 
 // Shows `text` in a combo: its list entry when there is one, else as typed
@@ -107,8 +116,9 @@ public:
     // The number lists (day, month, year, hour, minute, degrees and minutes),
     // each showing its first entry.
     void FillNumberLists();
-    // Refills the place list from the place master, keeping the place shown.
-    void RefillPlaces(QWidget* window);
+    // Reads the place box's matches again after the place master changed,
+    // keeping the place shown.
+    void RefillPlaces();
 
     // The request as the boxes hold it. The zone follows the zone boxes; both
     // empty is no zone at all. Chart type, method and KP number are the
@@ -125,9 +135,17 @@ public:
     // The place of the place master with the request in the boxes, shown in
     // the place boxes; none (nothing changed) when it is not there.
     std::optional<ChartRequest> LoadPlaceNamed(const QString& place);
+    // The place box takes the place's own name of a typed name ("surat" is
+    // "Sūrat", "Bombay" is "Mumbai"); false, changing nothing, when no place
+    // has that name.
+    bool AdoptPlaceName(const QString& typed);
 
     // The box that holds a field of the request.
     QWidget* BoxOf(RequestField field) const;
+
+signals:
+    // An entry of the place box's list was chosen; `place` is its own name.
+    void placeChosen(const QString& place);
 
 private:
     // Shows the place, its state, country, coordinates and zone.

@@ -122,9 +122,9 @@ TEST_F(UserDatabase, FirstStartCopiesTheShippedFileForItsOwnerOnly) {
     EXPECT_EQ(QDir(QFileInfo(where.database).absolutePath()).entryList(QDir::Files), QStringList{"orvik.db"});
     std::unique_ptr<Database> db = Database::Open(where.database, &error);
     ASSERT_NE(db, nullptr) << error.toStdString();
-    QStringList places;
-    ASSERT_TRUE(db->FillListFromTable("place", "place", places));
-    EXPECT_EQ(places.size(), 24046);
+    QStringList points;
+    ASSERT_TRUE(db->FillListFromTable("links1", "points", points));
+    EXPECT_EQ(points.size(), 1296);
 }
 
 // The shipped file missing or damaged: a message naming both paths, and an

@@ -129,12 +129,17 @@ TEST_F(StoreTest, BuiltFileHoldsEveryTableWithThePlaceMaster) {
     for (const char* table : {"usersdata", "place", "house", "planet", "psignify", "login", "links1"}) {
         EXPECT_TRUE(db->TableName(QString::fromLatin1(table))) << table;
     }
-    EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
+    // The user's own places start empty; the shipped atlas beside the file has the world's.
+    EXPECT_EQ(Count(*db, QStringLiteral("place")), 0);
+    EXPECT_EQ(Count(*db, QStringLiteral("atlas.place")), 139180);
+    EXPECT_EQ(Count(*db, QStringLiteral("atlas.alias")), 9994);
+    EXPECT_TRUE(db->atlasProblem().isEmpty()) << db->atlasProblem().toStdString();
     EXPECT_EQ(Count(*db, QStringLiteral("usersdata")), 0);
-    // The main window reads the place columns by position; the zone id follows the ten.
+    // The main window reads the place columns by position; the zone id follows the ten,
+    // then the search keys.
     EXPECT_EQ(db->Columns(QStringLiteral("PLACE")),
               QStringList({"country", "State", "Place", "gmtoffset", "LongitudeDeg", "LongitudeMin", "longew",
-                           "latitudedeg", "latitudemin", "latns", "zoneid"}));
+                           "latitudedeg", "latitudemin", "latns", "zoneid", "placekey", "countrykey"}));
     EXPECT_EQ(db->ColumnName(QStringLiteral("usersdata"), QStringLiteral("LONGITUDEDEG")),
               QStringLiteral("LongitudeDeg"));
     EXPECT_EQ(db->ColumnName(QStringLiteral("usersdata"), QStringLiteral("nosuch")), std::nullopt);
@@ -144,20 +149,24 @@ TEST_F(StoreTest, InMemoryCopyHoldsTheRowsAndNeverWritesTheFile) {
     QString error;
     std::unique_ptr<Database> copy = Database::OpenInMemoryCopy(path, &error);
     ASSERT_NE(copy, nullptr) << error.toStdString();
-    EXPECT_EQ(Count(*copy, QStringLiteral("place")), 24046);
+    EXPECT_EQ(Count(*copy, QStringLiteral("links1")), 1296);
+    EXPECT_EQ(Count(*copy, QStringLiteral("atlas.place")), 139180);
     QSqlQuery wipe(copy->connection());
-    ASSERT_TRUE(wipe.exec(QStringLiteral("DELETE FROM place")));
-    EXPECT_EQ(Count(*copy, QStringLiteral("place")), 0);
-    EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
+    ASSERT_TRUE(wipe.exec(QStringLiteral("DELETE FROM links1")));
+    EXPECT_EQ(Count(*copy, QStringLiteral("links1")), 0);
+    EXPECT_EQ(Count(*db, QStringLiteral("links1")), 1296);
+    // The atlas is never written.
+    EXPECT_FALSE(wipe.exec(QStringLiteral("DELETE FROM atlas.place")));
 }
 
 TEST_F(StoreTest, FillListFromTableMatchesNamesWithoutCaseSortsAndAppends) {
+    QSqlQuery add(db->connection());
+    for (const char* place : {"Pune", "Delhi", "Agra"})
+        ASSERT_TRUE(
+            add.exec(QStringLiteral("INSERT INTO place (Place) VALUES ('%1')").arg(QLatin1String(place))));
     QStringList list{QStringLiteral("kept")};
     ASSERT_TRUE(db->FillListFromTable(QStringLiteral("PLACE"), QStringLiteral("place"), list));
-    ASSERT_EQ(list.size(), 24047);
-    EXPECT_EQ(list.first(), QStringLiteral("kept"));
-    EXPECT_TRUE(std::is_sorted(list.begin() + 1, list.end()));
-    EXPECT_TRUE(list.contains(QStringLiteral("Hyderabad (Sindh, Pakistan)")));
+    EXPECT_EQ(list, QStringList({"kept", "Agra", "Delhi", "Pune"}));
 
     // An empty table leaves the list as it was.
     QStringList users{QStringLiteral("x")};
@@ -179,7 +188,7 @@ TEST_F(StoreTest, FillListFromTableRejectsNamesOutsideTheSchema) {
         EXPECT_FALSE(db->FillListFromTable(QString::fromLatin1(table), QString::fromLatin1(column), list));
         EXPECT_EQ(list, QStringList{QStringLiteral("kept")});
     }
-    EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
+    EXPECT_EQ(Count(*db, QStringLiteral("links1")), 1296);
 }
 
 TEST_F(StoreTest, TransactionRollsBackUnlessCommitted) {
@@ -210,7 +219,8 @@ TEST_F(StoreTest, TwoDatabasesOpenAtOnceUseSeparateConnections) {
     ASSERT_NE(second, nullptr) << error.toStdString();
     EXPECT_NE(second->connection().connectionName(), db->connection().connectionName());
     second.reset();
-    EXPECT_EQ(Count(*db, QStringLiteral("place")), 24046);
+    EXPECT_EQ(Count(*db, QStringLiteral("links1")), 1296);
+    EXPECT_EQ(Count(*db, QStringLiteral("atlas.place")), 139180);
 }
 
 // Writes an SQLite file from statements, as an older program left it.
@@ -257,7 +267,7 @@ QStringList OlderLayout() {
         "drishti2 INTEGER NOT NULL DEFAULT 0)",
         "INSERT INTO usersdata (fname, charttype, Place) VALUES ('Asha', 'B', 'Pune'), ('Ravi', 'H', "
         "'Delhi')",
-        "INSERT INTO place (country, Place, gmtoffset) VALUES ('India', 'Pune', '+5:30')",
+        "INSERT INTO place (country, Place, gmtoffset) VALUES ('India', 'Rājkot', '+5:30')",
         "INSERT INTO house (hnumber, hsign) VALUES (1, 'Aries')",
     };
 }
@@ -292,7 +302,11 @@ TEST(DatabaseLayout, AnOlderFileGetsWhatItLacksAndKeepsEveryRow) {
         EXPECT_EQ(Count(*db, QStringLiteral("house")), 1);
         ASSERT_TRUE(rows.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")));
         ASSERT_TRUE(rows.next());
-        EXPECT_EQ(rows.value(0).toInt(), 3);
+        EXPECT_EQ(rows.value(0).toInt(), 5);
+        // The places already stored get their search keys.
+        ASSERT_TRUE(rows.exec(QStringLiteral("SELECT placekey, countrykey FROM place")) && rows.next());
+        EXPECT_EQ(rows.value(0).toString(), QStringLiteral("rajkot"));
+        EXPECT_EQ(rows.value(1).toString(), QStringLiteral("india"));
     }
     // The in-memory copy of an older file is brought up to date alike, the
     // file left as it is.

@@ -136,7 +136,7 @@ TEST_F(LoginTest, DatabaseFileNeverHoldsThePasswordText) {
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "open" : "closed");
         const QByteArray bytes = FileBytes(path);
-        ASSERT_GT(bytes.size(), 100000);
+        ASSERT_GT(bytes.size(), 10000);
         EXPECT_TRUE(bytes.contains("asha"));
         EXPECT_FALSE(Holds(bytes, first));
         EXPECT_FALSE(Holds(bytes, second));

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
+#include "store/place_search.h"
 #include "store/store_fixture.h"
 
 namespace orvik {
@@ -42,18 +46,48 @@ PlaceEntry ValidEntry(const QString& name = "Nova Vila") {
 
 // The rowids of every place whose column starts with `typed` (ASCII letters
 // folded), computed in the program: the reference for the finds.
-std::vector<qint64> Reference(Database& db, const char* column, const QString& typed) {
-    std::vector<std::pair<QString, qint64>> rows;
-    QSqlQuery q(db.connection());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT rowid, %1, country FROM place ORDER BY rowid").arg(column)));
-    while (q.next()) {
-        if (q.value(1).toString().startsWith(typed, Qt::CaseInsensitive))
-            rows.emplace_back(q.value(2).toString().toLower(), q.value(0).toLongLong());
+// SQLite's NOCASE: ASCII letters folded, every other letter as it is.
+QString AsciiLower(const QString& text) {
+    QString lower = text;
+    for (QChar& c : lower) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return lower;
+}
+
+// The rows a find must give, worked out row by row: the user's places (by
+// rowid) and the atlas's (by rowid negated) that no user's place of the same
+// name stands in for, whose name or country begins with the typed text
+// without regard to case and accents, by country (case folded as SQLite
+// does), the user's first, in stored order.
+std::vector<qint64> Reference(Database& db, const char* column, const QString& typed) {
+    struct Row {
+        QString country;
+        int arm;
+        qint64 rowid;
+        qint64 id;
+    };
+    std::vector<Row> rows;
+    QSet<QString> own;
+    const QString key = SearchKey(typed);
+    for (int arm = 0; arm < 2; ++arm) {
+        QSqlQuery q(db.connection());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT rowid, %1, country, Place FROM %2 ORDER BY rowid")
+                               .arg(QLatin1String(column), arm == 0 ? "main.place" : "atlas.place")));
+        while (q.next()) {
+            const QString name = q.value(3).toString();
+            if (arm == 0) own.insert(AsciiLower(name));
+            if (arm == 1 && own.contains(AsciiLower(name))) continue;
+            if (!SearchKey(q.value(1).toString()).startsWith(key)) continue;
+            const qint64 rowid = q.value(0).toLongLong();
+            rows.push_back({AsciiLower(q.value(2).toString()), arm, rowid, arm == 0 ? rowid : -rowid});
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return std::tie(a.country, a.arm, a.rowid) < std::tie(b.country, b.arm, b.rowid);
+    });
     std::vector<qint64> ids;
-    for (const auto& r : rows) ids.push_back(r.second);
+    for (const Row& r : rows) ids.push_back(r.id);
     return ids;
 }
 
@@ -153,27 +187,28 @@ TEST_F(PlacesTest, FindsMatchTheTypedPrefixLiterallyOrderedByCountry) {
     ASSERT_TRUE(set.Open(PlaceFind::ByPlace, "back\\"));
     EXPECT_EQ(ReadPlace(*db, set.current())->place, "back\\slash");
     EXPECT_EQ(set.RowidAt(1), 0);
-    EXPECT_EQ(TableDump(*db).count('\n') + 1, 24046 + 8) << "the SQL in the names never ran";
+    EXPECT_EQ(TableDump(*db).count('\n') + 1, 8) << "the SQL in the names never ran";
 }
 
 TEST_F(PlacesTest, RowSetReadsRowsAsAskedAndNavigatesWithinItsRows) {
     PlaceRowSet set(*db);
+    // The user has no places yet: the atlas's, by rowid negated.
     ASSERT_TRUE(set.Open(PlaceFind::All));
-    EXPECT_EQ(set.current(), 1);
+    EXPECT_EQ(set.current(), -1);
     EXPECT_LT(set.model()->rowCount(), 1000) << "rows are read as they are asked for, not all up front";
-    EXPECT_EQ(set.model()->columnCount(), kPlaceGridColumns + 2);
+    EXPECT_GE(set.model()->columnCount(), kPlaceGridColumns + 2);
     EXPECT_EQ(set.model()->headerData(3, Qt::Horizontal).toString(), "GMTOffset");
     set.MovePrevious();
     EXPECT_EQ(set.position(), 0) << "<< stays on the first row";
     set.MoveNext();
-    EXPECT_EQ(set.current(), 2);
+    EXPECT_EQ(set.current(), -2);
     set.MoveLast();
-    EXPECT_EQ(set.position(), 24045);
-    EXPECT_EQ(set.current(), 24046);
+    EXPECT_EQ(set.position(), 139179);
+    EXPECT_EQ(set.current(), -139180);
     set.MoveNext();
-    EXPECT_EQ(set.current(), 24046) << ">> stays on the last row";
+    EXPECT_EQ(set.current(), -139180) << ">> stays on the last row";
     set.MoveFirst();
-    EXPECT_EQ(set.current(), 1);
+    EXPECT_EQ(set.current(), -1);
 
     // A find without matches: no current row, moves do nothing.
     ASSERT_TRUE(set.Open(PlaceFind::ByPlace, "Qqqq"));
@@ -189,16 +224,18 @@ TEST_F(PlacesTest, RowSetReadsRowsAsAskedAndNavigatesWithinItsRows) {
     // that it selects takes its place in the order.
     ASSERT_TRUE(set.Open(PlaceFind::ByPlace, "Hyderabad"));
     const std::vector<qint64> found = AllRows(set);
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_GE(found.size(), 2u);
     const qint64 added = AddPlace(*db, *CheckPlace(*db, ValidEntry("Elsewhere")).record);
     ASSERT_TRUE(set.Refresh(added));
     EXPECT_EQ(set.current(), added);
-    EXPECT_EQ(set.position(), 2);
-    EXPECT_EQ(AllRows(set), (std::vector<qint64>{found[0], found[1], added}));
+    EXPECT_EQ(set.position(), static_cast<int>(found.size()));
+    std::vector<qint64> withAdded = found;
+    withAdded.push_back(added);
+    EXPECT_EQ(AllRows(set), withAdded);
     const qint64 matching = AddPlace(*db, *CheckPlace(*db, ValidEntry("Hyderabad Nagar")).record);
     ASSERT_TRUE(set.Refresh(matching));
     EXPECT_EQ(set.current(), matching);
-    EXPECT_EQ(AllRows(set).size(), 4u);
+    EXPECT_EQ(AllRows(set).size(), found.size() + 2);
     EXPECT_EQ(AllRows(set).back(), added);
     EXPECT_EQ(AllRows(set)[static_cast<std::size_t>(set.position())], matching);
     // Brazil sorts before India.
@@ -339,15 +376,28 @@ TEST_F(PlacesTest, RefusedEntriesNameTheFaultAndChangeNothing) {
     }
     EXPECT_EQ(TableDump(*db), before);
 
-    // A row may keep its own name (in any case) when it is edited.
-    const qint64 hyderabad = FindPlaceNamed(*db, "Hyderabad");
-    ASSERT_NE(hyderabad, 0);
+    // A row may keep its own name (in any case) when it is edited. The atlas
+    // is never written: its place edited becomes the user's own, which
+    // stands in for it from then on; that one is rewritten in place.
+    const qint64 atlasHyderabad = FindPlaceNamed(*db, "Hyderabad");
+    ASSERT_LT(atlasHyderabad, 0);
+    const std::optional<PlaceRecord> shipped = ReadPlace(*db, atlasHyderabad);
     PlaceEntry own = ValidEntry("HYDERABAD");
-    const PlaceCheck check = CheckPlace(*db, own, hyderabad);
+    PlaceCheck check = CheckPlace(*db, own, atlasHyderabad);
     ASSERT_TRUE(check.record) << check.message.toStdString();
-    EXPECT_TRUE(EditPlace(*db, hyderabad, *check.record));
-    EXPECT_EQ(ReadPlace(*db, hyderabad), check.record) << "every field rewritten";
-    EXPECT_FALSE(EditPlace(*db, 999999, *check.record)) << "no such row";
+    const qint64 hyderabad = EditPlace(*db, atlasHyderabad, *check.record);
+    ASSERT_GT(hyderabad, 0);
+    EXPECT_EQ(ReadPlace(*db, hyderabad), check.record) << "every field written";
+    EXPECT_EQ(ReadPlace(*db, atlasHyderabad), shipped);
+    EXPECT_EQ(FindPlaceNamed(*db, "hyderabad"), hyderabad);
+    EXPECT_EQ(TableDump(*db).count('\n') + 1, 1);
+    own.state = "Goa";
+    check = CheckPlace(*db, own, hyderabad);
+    ASSERT_TRUE(check.record) << check.message.toStdString();
+    EXPECT_EQ(EditPlace(*db, hyderabad, *check.record), hyderabad);
+    EXPECT_EQ(ReadPlace(*db, hyderabad)->state, "Goa");
+    EXPECT_EQ(TableDump(*db).count('\n') + 1, 1);
+    EXPECT_EQ(EditPlace(*db, 999999, *check.record), 0) << "no such row";
 }
 
 }  // namespace

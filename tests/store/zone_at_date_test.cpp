@@ -149,7 +149,11 @@ TEST_F(StoreTest, ZoneLineNamesWhatWasTaken) {
 TEST_F(StoreTest, WithoutAZoneIdOrADateNothingIsLookedUp) {
     // A place whose row has no zone id keeps the place master's offset.
     QSqlQuery clear(db->connection());
-    ASSERT_TRUE(clear.exec(QStringLiteral("UPDATE place SET zoneid = NULL WHERE Place = 'Chennai'")));
+    ASSERT_TRUE(clear.exec(QStringLiteral(
+        "INSERT INTO place (country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, "
+        "latitudedeg, latitudemin, latns, zoneid, placekey, countrykey) "
+        "SELECT country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, latitudedeg, "
+        "latitudemin, latns, NULL, placekey, countrykey FROM atlas.place WHERE Place = 'Chennai'")));
     ChartRequest chennai = At(*db, "Chennai", 15, 8, 1943, 10, 30, false);
     const ChartRequest before = chennai;
     const ZoneAtDateResult none = ZoneOfRequest(*db, chennai);
@@ -217,10 +221,10 @@ TEST(ZoneAtDate, OddShiftsAndClockTimesAreHeldExactly) {
 // times have no single answer there and are left to the table above.
 TEST_F(StoreTest, RandomPlacesAndDatesAgreeWithTheZoneDatabase) {
     QSqlQuery rows(db->connection());
-    ASSERT_TRUE(rows.exec(QStringLiteral("SELECT Place FROM place WHERE zoneid <> '' ORDER BY rowid")));
+    ASSERT_TRUE(rows.exec(QStringLiteral("SELECT Place FROM atlas.place WHERE zoneid <> '' ORDER BY rowid")));
     QStringList places;
     while (rows.next()) places << rows.value(0).toString();
-    ASSERT_GT(places.size(), 20000);
+    ASSERT_GT(places.size(), 100000);
 
     std::mt19937 random(17);
     int checked = 0;

@@ -108,7 +108,11 @@ TEST(OrvikChartZone, PlaceWithoutZoneIdTakesThePlaceMastersOffset) {
         auto db = Database::Open(path, &error);
         ASSERT_NE(db, nullptr) << error.toStdString();
         QSqlQuery q(db->connection());
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE place SET zoneid = NULL WHERE Place = 'Hyderabad'")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "INSERT INTO place (country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, "
+            "latitudedeg, latitudemin, latns, zoneid, placekey, countrykey) "
+            "SELECT country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, latitudedeg, "
+            "latitudemin, latns, NULL, placekey, countrykey FROM atlas.place WHERE Place = 'Hyderabad'")));
     }
     const QJsonObject json =
         Parse(RunTool(At("Hyderabad", "15/8/1943", "10:30", "AM") + QStringList{"--db", path}));

@@ -351,6 +351,10 @@ void FrmDataSheet::Connect() {
     connect(b.place, &QComboBox::textActivated, this, [this](const QString& place) {
         if (!loading_) LoadPlaceNamed(place);
     });
+    connect(panel_, &RequestPanel::placeChosen, this, [this](const QString& place) {
+        if (loading_) return;
+        if (LoadPlaceNamed(place)) zoneLine_->PlacePicked();
+    });
     connect(b.place->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!loading_) PlaceTyped(text);
     });

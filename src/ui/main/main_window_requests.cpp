@@ -52,7 +52,7 @@ void FrmDataSheet::SetRequestFields(const ChartRequest& r) {
     kpNumber_ = r.kpNumber;
 }
 
-void FrmDataSheet::RefillPlaces() { panel_->RefillPlaces(this); }
+void FrmDataSheet::RefillPlaces() { panel_->RefillPlaces(); }
 
 // ---------------------------------------------------------------------------
 // Stored requests and places
@@ -97,7 +97,7 @@ void FrmDataSheet::LoadRequestNamed(const QString& name) {
 bool FrmDataSheet::LoadPlaceNamed(const QString& place) {
     if (!state_.db) return false;
     placeMissing_ = !panel_->LoadPlaceNamed(place);
-    if (!placeMissing_) loadedPlace_ = place;
+    if (!placeMissing_) loadedPlace_ = panel_->boxes().place->currentText().trimmed();
     return !placeMissing_;
 }
 
@@ -122,11 +122,9 @@ void FrmDataSheet::AdoptTypedPlace() {
         if (!own->currentText().trimmed().isEmpty()) return;
     }
     if (!b.text2->text().trimmed().isEmpty()) return;
-    const int index = b.place->findText(typed, Qt::MatchFixedString);  // letter case aside
-    if (index < 0) return;
-    const QString place = b.place->itemText(index);
-    b.place->setCurrentIndex(index);
-    if (LoadPlaceNamed(place)) zoneLine_->PlacePicked();
+    // Letter case, accents and former names aside: "surat" is Sūrat.
+    if (!panel_->AdoptPlaceName(typed)) return;
+    if (LoadPlaceNamed(b.place->currentText())) zoneLine_->PlacePicked();
 }
 
 void FrmDataSheet::FillNow() {

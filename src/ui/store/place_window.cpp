@@ -407,8 +407,9 @@ void FrmPlace::Find(PlaceFind by, const QString& text) {
         QAbstractItemModel* empty = dataGrid1_->model();
         dataGrid1_->setModel(rows_->model());
         if (empty != nullptr) empty->deleteLater();
-        dataGrid1_->setColumnHidden(kPlaceZoneColumn, true);
-        dataGrid1_->setColumnHidden(kPlaceRowidColumn, true);
+        // The zone id, the rowid and the set's ordering columns are for the window's own use.
+        for (int column = kPlaceZoneColumn; column < rows_->model()->columnCount(); ++column)
+            dataGrid1_->setColumnHidden(column, true);
     }
     if (rows_->empty()) {
         ClearFields();
@@ -444,10 +445,10 @@ bool FrmPlace::Save() {
         return false;
     }
     if (!ConfirmOffset(*check.record)) return false;
-    qint64 rowid = editRowid_;
-    const bool stored = adding_ ? (rowid = AddPlace(*state_.db, *check.record)) != 0
-                                : EditPlace(*state_.db, editRowid_, *check.record);
-    if (!stored) {
+    // An atlas place edited becomes the user's own, with a rowid of its own.
+    const qint64 rowid =
+        adding_ ? AddPlace(*state_.db, *check.record) : EditPlace(*state_.db, editRowid_, *check.record);
+    if (rowid == 0) {
         state_.Ask().Message(this, QStringLiteral("The place could not be saved: ") + state_.db->lastError(),
                              QString::fromLatin1(kTitle), MessageIcon::Warning);
         return false;

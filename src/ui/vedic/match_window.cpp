@@ -287,6 +287,9 @@ void FrmMarriageMatchPoints::BuildControls() {
     connect(b.place, &QComboBox::textActivated, this, [this](const QString& place) {
         if (!loading_) LoadPlaceNamed(place);
     });
+    connect(panel_, &RequestPanel::placeChosen, this, [this](const QString& place) {
+        if (!loading_) LoadPlaceNamed(place);
+    });
     connect(txtMatchPoints_, &QLineEdit::textChanged, this, [this] { UpdateVerdict(); });
 }
 
@@ -302,7 +305,7 @@ void FrmMarriageMatchPoints::RunLoadingSteps() {
     optGirl_->setChecked(true);
 
     // 2. The places, sorted.
-    panel_->RefillPlaces(this);
+    panel_->RefillPlaces();
 
     // 3. The stored birth names; the first one is loaded.
     QString error;
@@ -370,12 +373,14 @@ void FrmMarriageMatchPoints::LoadRequestNamed(const QString& name) {
     if (!LoadRequest(*state_.db, name, ChartType::Birth, r)) return;
     // The method, the chart type and the KP number are not taken from the record.
     panel_->ShowRequest(r);
+    placeShown_ = QString::fromStdString(r.place);
     zone_ = r.zone;
 }
 
 bool FrmMarriageMatchPoints::LoadPlaceNamed(const QString& place) {
     const std::optional<ChartRequest> r = panel_->LoadPlaceNamed(place);
     if (!r) return false;
+    placeShown_ = QString::fromStdString(r->place);
     zone_ = r->zone;
     ApplyZoneAtDate();
     return true;
@@ -417,6 +422,16 @@ bool FrmMarriageMatchPoints::Accept() {
         state_.Ask().Message(this, QString::fromLatin1(kEnterNameMessage));
         nameBox->setFocus();
         return false;
+    }
+    // A place typed but not chosen: the place of that name (letter case,
+    // accents and former names aside), or none, never the data of the place
+    // shown before.
+    QComboBox* placeBox = panel_->boxes().place;
+    if (placeBox->currentText().trimmed() != placeShown_) {
+        if (!panel_->AdoptPlaceName(placeBox->currentText()) || !LoadPlaceNamed(placeBox->currentText())) {
+            panel_->ClearPlace();
+            placeShown_.clear();
+        }
     }
     // 3. The same checks as the main window's Accept. The hour list counts
     // from 0 (0 AM midnight, 0 PM noon): hour 0 is the 12-hour clock's 12.

@@ -96,6 +96,7 @@ private:
     void UpdateVerdict();
 
     AppState& state_;
+    QString placeShown_;  // the place whose data the boxes hold
     float zone_ = 0.0f;
     bool loading_ = true;
     MatchPerson girl_;

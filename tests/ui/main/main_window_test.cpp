@@ -7,11 +7,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +38,8 @@
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
 #include "ui/display.h"
+#include "ui/place_picking.h"
+#include "ui/request_panel.h"
 #include "ui/scripted_dialogs.h"
 #include "zodiac/name_tables.h"
 
@@ -81,6 +85,7 @@ protected:
     }
     void Pick(const char* comboName, const QString& text) {
         auto* combo = Child<QComboBox>(comboName);
+        if (QLatin1String(comboName) == QLatin1String("cmbPlace")) return testing::PickPlace(combo, text);
         const int index = combo->findText(text);
         ASSERT_GE(index, 0) << comboName << " has no " << text.toStdString();
         combo->setCurrentIndex(index);
@@ -159,7 +164,8 @@ TEST_F(MainWindowTest, FreshStartShowsFirstEntriesAndNoChart) {
     EXPECT_TRUE(Child<QRadioButton>("optAM")->isChecked());
     EXPECT_TRUE(Child<QRadioButton>("optBirth")->isChecked());
     EXPECT_TRUE(Child<QRadioButton>("optKP")->isChecked());
-    EXPECT_GT(Child<QComboBox>("cmbPlace")->count(), 1000);
+    // The place box holds no list of its own: it offers places as the user types.
+    EXPECT_EQ(Child<QComboBox>("cmbPlace")->count(), 0);
     EXPECT_TRUE(AllCellsEmpty(win->northPicture()->model()));
     EXPECT_EQ(Items("List1").size(), 0);
     EXPECT_TRUE(Child<QPushButton>("cmdSave")->isHidden());
@@ -788,33 +794,81 @@ TEST_F(MainWindowTest, TypedPlaceNeverUsesAnotherPlacesData) {
     EXPECT_FLOAT_EQ(state->chart.zone, 5.5f);
 }
 
-// The place box offers the place of that very name first, then the names
-// that begin with the text, then the others that contain it.
-TEST_F(MainWindowTest, PlaceOffersBestMatchesFirst) {
+// The place box offers places as people spell them: letter case and accents
+// aside, by former and other names (shown with the place they stand for),
+// the name itself first, then the most populous; what is typed is never a
+// pattern. Choosing an offer, or Return on a typed name, takes the place's own
+// name and data.
+TEST_F(MainWindowTest, PlaceBoxFindsPlacesAsPeopleSpellThem) {
     Open();
     auto* place = Child<QComboBox>("cmbPlace");
-    for (auto [typed, first] :
-         {std::pair{"London", QStringList{"London", "London (Ontario, Canada)", "Londonderry County Borough",
-                                          "East London", "New London"}},
-          {"new york", QStringList{"New York City", "Amsterdam (New York, United States)"}}}) {
-        SCOPED_TRACE(typed);
+    struct Case {
+        const char* typed;
+        const char* first;  // the first offer as shown; empty: no offer
+    };
+    for (const Case& c : {
+             Case{"Surat", "Sūrat (Gujarat, India)"},
+             {"surat", "Sūrat (Gujarat, India)"},
+             {"SURAT", "Sūrat (Gujarat, India)"},
+             {"Sūrat", "Sūrat (Gujarat, India)"},
+             {"allahabad", "Allahābād (Uttar Pradesh, India)"},
+             {"London", "London (England, United Kingdom)"},
+             {"Bombay", "Bombay \u2192 Mumbai (Maharashtra, India)"},
+             {"calcutta", "Calcutta \u2192 Kolkata (West Bengal, India)"},
+             {"Madras", "Madras \u2192 Chennai (Tamil Nadu, India)"},
+             {"Bangalore", "Bangalore \u2192 Bengaluru (Karnataka, India)"},
+             {"Poona", "Poona \u2192 Pune (Maharashtra, India)"},
+             {"Benares", "Benares \u2192 Varanasi (Uttar Pradesh, India)"},
+             {"\u092c\u092e\u094d\u092c\u0908",
+              "\u092c\u092e\u094d\u092c\u0908 \u2192 Mumbai (Maharashtra, India)"},
+             {"%", ""},
+             {"_", ""},
+             {"Su%", ""},
+         }) {
+        SCOPED_TRACE(c.typed);
         place->lineEdit()->clear();
-        QTest::keyClicks(place->lineEdit(), typed);
-        const QAbstractItemModel* offers = place->completer()->completionModel();
-        QStringList shown;
-        for (int i = 0; i < std::min<int>(offers->rowCount(), static_cast<int>(first.size())); ++i)
-            shown << offers->index(i, 0).data().toString();
-        EXPECT_EQ(shown, first);
+        // Letters beyond ASCII come as a keyboard's input method sends them.
+        QInputMethodEvent typing;
+        typing.setCommitString(QString::fromUtf8(c.typed));
+        QApplication::sendEvent(place->lineEdit(), &typing);
+        const QAbstractItemModel* offers = place->lineEdit()->completer()->completionModel();
+        if (*c.first == 0) {
+            EXPECT_EQ(offers->rowCount(), 0);
+            continue;
+        }
+        ASSERT_GT(offers->rowCount(), 0);
+        EXPECT_EQ(offers->index(0, 0).data().toString(), QString::fromUtf8(c.first));
+        EXPECT_LE(offers->rowCount(), PlaceMatches::kMostMatches);
     }
-    QSqlQuery containing(state->db->connection());
-    ASSERT_TRUE(containing.exec("SELECT count(*) FROM place WHERE place LIKE '%new york%'") &&
-                containing.next());
-    EXPECT_EQ(place->completer()->completionModel()->rowCount(), containing.value(0).toInt());
-    // Choosing an offer picks that place of the list.
-    place->completer()->popup()->hide();
-    emit place->completer()->activated(place->completer()->completionModel()->index(0, 0));
-    EXPECT_EQ(place->currentText(), "New York City");
-    EXPECT_EQ(Child<QLineEdit>("txtCont")->text(), "United States");
+    // A place comes once: "Mum" offers Mumbai by its name, not again by its aliases.
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "Mum");
+    const QAbstractItemModel* offers = place->lineEdit()->completer()->completionModel();
+    int mumbai = 0;
+    for (int i = 0; i < offers->rowCount(); ++i)
+        mumbai += offers->index(i, 0).data(Qt::EditRole).toString() == "Mumbai" ? 1 : 0;
+    EXPECT_EQ(mumbai, 1);
+    EXPECT_EQ(offers->index(0, 0).data().toString(), "Mumbai (Maharashtra, India)");
+
+    // Choosing "Bombay → Mumbai" takes Mumbai's own name and data.
+    testing::PickPlace(place, "Mumbai");
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "Bombay");
+    QCompleter* completer = place->lineEdit()->completer();
+    completer->complete();
+    completer->popup()->setCurrentIndex(completer->completionModel()->index(0, 0));
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    EXPECT_EQ(place->currentText(), "Mumbai");
+    EXPECT_EQ(Child<QLineEdit>("txtState")->text(), "Maharashtra");
+    EXPECT_EQ(Child<QLineEdit>("Text2")->text(), "+5");
+    // Return on a typed name: "surat" is Sūrat.
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "surat");
+    completer->popup()->hide();
+    QTest::keyClick(place->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(place->currentText(), "Sūrat");
+    EXPECT_EQ(Child<QLineEdit>("txtState")->text(), "Gujarat");
+    EXPECT_FALSE(win->placeMissing());
 }
 
 TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {

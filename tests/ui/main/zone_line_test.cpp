@@ -3,8 +3,10 @@
 // stored requests and places without a zone id.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include "store/requests.h"
 #include "ui/app_state.h"
 #include "ui/main/main_window.h"
+#include "ui/place_picking.h"
 #include "ui/scripted_dialogs.h"
 #include "zodiac/name_tables.h"
 
@@ -58,6 +61,7 @@ protected:
     // A choice from a list, as the user makes it.
     void Pick(const char* comboName, const QString& text) {
         auto* combo = Child<QComboBox>(comboName);
+        if (QLatin1String(comboName) == QLatin1String("cmbPlace")) return testing::PickPlace(combo, text);
         const int index = combo->findText(text);
         ASSERT_GE(index, 0) << comboName << " has no " << text.toStdString();
         combo->setCurrentIndex(index);
@@ -199,19 +203,23 @@ TEST_F(ZoneLineTest, StoredRequestKeepsItsOffsetAndFlagAndTheLineSaysWhenTheyDis
 
 TEST_F(ZoneLineTest, PlaceWithoutZoneIdBehavesAsBefore) {
     QSqlQuery clear(state->db->connection());
-    ASSERT_TRUE(clear.exec(QStringLiteral("UPDATE place SET zoneid = NULL WHERE Place = 'Chennai'")));
+    ASSERT_TRUE(clear.exec(QStringLiteral(
+        "INSERT INTO place (country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, "
+        "latitudedeg, latitudemin, latns, zoneid, placekey, countrykey) "
+        "SELECT country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, latitudedeg, "
+        "latitudemin, latns, NULL, placekey, countrykey FROM atlas.place WHERE Place = 'Chennai'")));
     Open();
     Moment(15, 8, 1943, 10, 30, false);
     Pick("cmbPlace", "Hyderabad");
     ASSERT_EQ(Boxes(), "+5|30|DL");
-    // Chennai has no zone id: the place master's offset, Day Light as it
-    // was, and no line.
+    // Chennai has no zone id: the place master's offset, and no line. (Its
+    // name typed cleared the previous place's data, Day Light with it.)
     Pick("cmbPlace", "Chennai");
-    EXPECT_EQ(Boxes(), "+5|30|DL");
+    EXPECT_EQ(Boxes(), "+5|30|-");
     EXPECT_TRUE(Child<QLabel>("lblZoneLine")->isHidden());
     Child<QCheckBox>("chkDaylight")->click();
     Pick("cmbYear", "1944");
-    EXPECT_EQ(Boxes(), "+5|30|-");
+    EXPECT_EQ(Boxes(), "+5|30|DL");
     EXPECT_TRUE(Child<QLabel>("lblZoneLine")->isHidden());
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 
 #include "app/startup.h"
 #include "store/database.h"
+#include "store/place_search.h"
 #include "store/places.h"
 #include "ui/app_state.h"
 #include "ui/main/main_window.h"
@@ -186,11 +188,17 @@ protected:
         const qint64 rowid = FindPlaceNamed(*state->db, name);
         return rowid ? ReadPlace(*state->db, rowid) : std::nullopt;
     }
-    QStringList MainPlaces() {
+    // The places the main window's place box offers for the typed text
+    // (their own names).
+    QStringList MainOffers(const QString& typed) {
         auto* combo = main->findChild<QComboBox*>("cmbPlace");
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-        return items;
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        const QAbstractItemModel* offers = combo->lineEdit()->completer()->model();
+        QStringList names;
+        for (int i = 0; i < offers->rowCount(); ++i)
+            names << offers->index(i, 0).data(Qt::EditRole).toString();
+        return names;
     }
     bool Visible(const char* button) { return Button(button)->isVisible(); }
     bool FieldsEnabled() { return Child<QGroupBox>("Frame1")->isEnabled() && Edit("txtPlace")->isEnabled(); }
@@ -263,15 +271,22 @@ TEST_F(PlaceWindowTest, FindsAsTheUserTypesOrderedByCountryAndMovesWithinTheMatc
     QStringList expected;
     QStringList countries;
     {
+        // The user has no places of their own yet: the atlas's, in stored order.
         QSqlQuery q(state->db->connection());
-        ASSERT_TRUE(q.exec("SELECT Place, country FROM place ORDER BY rowid"));
+        ASSERT_TRUE(q.exec("SELECT Place, country FROM atlas.place ORDER BY rowid"));
         std::vector<std::pair<QString, QString>> rows;
         while (q.next()) {
-            if (q.value(0).toString().startsWith("de", Qt::CaseInsensitive))
+            if (SearchKey(q.value(0).toString()).startsWith("de"))
                 rows.emplace_back(q.value(1).toString(), q.value(0).toString());
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+        // By country, ASCII letters folded as SQLite's NOCASE folds them.
+        auto nocase = [](QString text) {
+            for (QChar& c : text)
+                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+            return text;
+        };
+        std::stable_sort(rows.begin(), rows.end(), [&nocase](const auto& a, const auto& b) {
+            return nocase(a.first) < nocase(b.first);
         });
         for (const auto& [country, place] : rows) {
             expected << place;
@@ -306,12 +321,23 @@ TEST_F(PlaceWindowTest, FindsAsTheUserTypesOrderedByCountryAndMovesWithinTheMatc
         QStringList places;
     };
     const Case cases[] = {
-        {"txtFind", "'", {"'Ali Sabieh", "'s-Gravenzande", "'s-Hertogenbosch"}},
-        {"txtFind", "'s-", {"'s-Gravenzande", "'s-Hertogenbosch"}},
+        {"txtFind",
+         "'",
+         {"'Ali Sabieh", "'s Gravenmoer", "'s-Gravenland", "'s-Gravenzande", "'s-Hertogenbosch", "'t Hofke"}},
+        {"txtFind", "'s-", {"'s-Gravenland", "'s-Gravenzande", "'s-Hertogenbosch"}},
         {"txtFind", "%", {}},
         {"txtFind", "_", {}},
         {"txtFind", "Hyderabad", {"Hyderabad", "Hyderabad (Sindh, Pakistan)"}},
-        {"txtFind2", "Djibouti", {"'Ali Sabieh", "Djibouti", "Obock", "Tadjourah", "Ḏânan"}},
+        {"txtFind2",
+         "Djibouti",
+         {"'Ali Sabieh", "Alaïli Ḏaḏḏa‘", "Dikhil", "Djibouti", "Dorra", "Goubétto", "Gâlâfi", "Holhol",
+          "Loyada", "Obock", "Tadjourah", "Ḏânan", "‘Arta"}},
+        {"txtFind2",
+         "DJIBOUTI",
+         {"'Ali Sabieh", "Alaïli Ḏaḏḏa‘", "Dikhil", "Djibouti", "Dorra", "Goubétto", "Gâlâfi", "Holhol",
+          "Loyada", "Obock", "Tadjourah", "Ḏânan", "‘Arta"}},
+        {"txtFind", "hyderabad", {"Hyderabad", "Hyderabad (Sindh, Pakistan)"}},
+        {"txtFind", "GALAFI", {"Gâlâfi"}},
         {"txtFind2", "%", {}},
     };
     for (const Case& c : cases) {
@@ -340,7 +366,7 @@ TEST_F(PlaceWindowTest, FindsAsTheUserTypesOrderedByCountryAndMovesWithinTheMatc
     Grid()->scrollToBottom();
     QApplication::processEvents();
     EXPECT_GT(m->rowCount(), 256);
-    EXPECT_EQ(GridColumn(0).size(), 24046);
+    EXPECT_EQ(GridColumn(0).size(), 139180);
 }
 
 TEST_F(PlaceWindowTest, SavedPlacesAreStoredInTheTableFormAndReachTheMainList) {
@@ -407,12 +433,8 @@ TEST_F(PlaceWindowTest, SavedPlacesAreStoredInTheTableFormAndReachTheMainList) {
         Type("txtFind2", expected.country);
         EXPECT_TRUE(GridColumn(0).contains(name));
 
-        // The main window's place list holds it, in order.
-        const QStringList places = MainPlaces();
-        EXPECT_TRUE(places.contains(name));
-        QStringList sorted = places;
-        sorted.sort(Qt::CaseInsensitive);
-        EXPECT_EQ(places, sorted);
+        // The main window's place box offers it.
+        EXPECT_TRUE(MainOffers(name).contains(name));
     }
     EXPECT_TRUE(w->placesChanged());
 }
@@ -494,7 +516,10 @@ TEST_F(PlaceWindowTest, RefusedEntriesLeaveTheTableUnchangedAndTheFieldsForCorre
     Click("cmdSave");
     EXPECT_TRUE(dialogs.Messages().isEmpty());
     EXPECT_TRUE(Stored("Apia City"));
-    EXPECT_FALSE(Stored("Apia"));
+    // Apia came from the shipped atlas, which is never written: the user's own
+    // row holds the edit, and the atlas keeps its Apia.
+    EXPECT_GT(FindPlaceNamed(*state->db, "Apia City"), 0);
+    EXPECT_LT(FindPlaceNamed(*state->db, "Apia"), 0);
 }
 
 TEST_F(PlaceWindowTest, CancelDropsTheNewRowOrTheChanges) {
@@ -522,39 +547,22 @@ TEST_F(PlaceWindowTest, CancelDropsTheNewRowOrTheChanges) {
     EXPECT_FALSE(w->placesChanged());
 }
 
-TEST_F(PlaceWindowTest, ClosingRefillsTheMainListOnlyAfterASave) {
-    auto insertLate = [this](const char* name) {
-        QSqlQuery q(state->db->connection());
-        q.prepare(
-            "INSERT INTO place (country, State, Place, gmtoffset, LongitudeDeg, LongitudeMin, longew, "
-            "latitudedeg, latitudemin, latns, zoneid) VALUES ('India', '', ?, '+5:30', 78, 0, 'E', 17, 0, "
-            "'N', '')");
-        q.addBindValue(QString::fromLatin1(name));
-        ASSERT_TRUE(q.exec());
-    };
-    // No save: closing leaves the list as it was.
-    insertLate("Late One");
-    Click("cmdExit");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(state->OpenedWindow(window::Place), nullptr);
-    EXPECT_FALSE(MainPlaces().contains("Late One"));
-
-    // After a save: refilled at the save and again when the window goes.
-    main->command("mnuPlace")->trigger();
-    w = qobject_cast<FrmPlace*>(state->OpenedWindow(window::Place));
-    ASSERT_NE(w, nullptr);
+// The main window's place box reads the places as the user types: a place
+// saved here is offered at once, by any spelling, and the window's going
+// changes nothing.
+TEST_F(PlaceWindowTest, SavedPlacesAreOfferedByTheMainPlaceBoxAtOnce) {
+    EXPECT_TRUE(MainOffers("Saved H").isEmpty());
     Click("cmdAdd");
     Fields f;
-    f.place = "Saved Here";
+    f.place = "Saved Héré";
     Fill(f);
     Click("cmdSave");
-    EXPECT_TRUE(MainPlaces().contains("Saved Here"));
-    EXPECT_TRUE(MainPlaces().contains("Late One"));
-    insertLate("Late Two");
+    EXPECT_EQ(MainOffers("saved here"), QStringList{"Saved Héré"});
+    EXPECT_EQ(MainOffers("SAVED HÉ"), QStringList{"Saved Héré"});
     main->hide();
     Click("cmdBack");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(MainPlaces().contains("Late Two"));
+    EXPECT_EQ(MainOffers("Saved"), QStringList{"Saved Héré"});
     EXPECT_TRUE(main->isVisible()) << "Back shows the main window";
     EXPECT_EQ(state->OpenedWindow(window::Place), nullptr);
 }
