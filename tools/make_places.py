@@ -16,11 +16,9 @@ UTF-8, one header line). Each alias row: alias, Place (the place's own name).
   people) and cities15000.txt; a place in both (the same GeoNames id) takes the
   newer row of cities15000.txt.
 - Aliases come from the alternate names, chosen so that a find stays
-  readable: former and English names in Latin script (a capital first, letters,
-  blanks, hyphens, apostrophes and dots only, not a code, not the place's own
-  name with other accents) for Indian places of LATIN_ALIAS_INDIA people or more
-  and other places of LATIN_ALIAS_WORLD or more; and the Devanagari names of
-  Indian places. An alternate name that is another place's own name is left
+  readable: the well-known former and English names of WELL_KNOWN (not the
+  place's own name with other accents) for places of LATIN_ALIAS_POPULATION
+  people or more, and the Devanagari names of Indian places. An alternate name that is another place's own name is left
   out, and so is one a more populous place already has, or a place of at
   least a tenth of the population has as its own name.
 
@@ -50,8 +48,21 @@ import zoneinfo
 from pathlib import Path
 
 REFERENCE_YEAR = 2024
-LATIN_ALIAS_INDIA = 50000
-LATIN_ALIAS_WORLD = 500000
+LATIN_ALIAS_POPULATION = 50000
+
+# The well-known former and English names a find offers (when the place's
+# alternate names hold them): the alternate names carry no language, and most
+# are spellings of other languages that would crowd the list.
+WELL_KNOWN = set("""
+Aix-la-Chapelle Allahabad Alleppey Amoy Antwerp Baroda Batavia Belgaum Benares Banaras Bangalore Bombay
+Breslau Broach Bruges Brunswick Calcutta Calicut Cannanore Canton Cawnpore Chungking Cochin Cologne
+Conjeeveram Constantinople Cracow Dacca Danzig Gauhati Geneva Ghent Gorky Gothenburg Gurgaon Hanover
+Hardwar Jubbulpore Kiev Konigsberg Leghorn Leningrad Leopoldville Lyallpur Madras Mangalore Monghyr Mukden
+Munich Muttra Mysore Nanking Nasik Nuremberg Ootacamund Palghat Peking Pondicherry Poona Rangoon Saigon
+Sholapur Simla Stalingrad Sverdlovsk Tanjore Tellicherry Tientsin Trichinopoly Trichur Trivandrum
+Tuticorin Vizagapatam Quilon Bombay Benaras Cuttack Jeypore Baroda Tiflis Odessa Turin Milan Naples
+Florence Venice Genoa Seville Lisbon Copenhagen Vienna Prague Warsaw Moscow Bucharest Belgrade Athens
+""".split())
 
 HEADER = ["country", "State", "Place", "gmtoffset", "LongitudeDeg", "LongitudeMin", "longew",
           "latitudedeg", "latitudemin", "latns", "zoneid", "population"]
@@ -71,11 +82,8 @@ def fold(text):
 def latin_aliases(city):
     own = {fold(city["name"]), fold(city["ascii"])}
     for name in city["alternates"]:
-        if " - " in name or not LATIN_NAME.match(name) or len(name) < 4:
-            continue
-        if fold(name) in own:
-            continue
-        yield name
+        if name in WELL_KNOWN and LATIN_NAME.match(name) and fold(name) not in own:
+            yield name
 
 
 def devanagari_aliases(city):
@@ -168,7 +176,7 @@ def main():
 
         india = city["code"] == "IN"
         chosen = []
-        if city["population"] >= (LATIN_ALIAS_INDIA if india else LATIN_ALIAS_WORLD):
+        if city["population"] >= LATIN_ALIAS_POPULATION:
             chosen += latin_aliases(city)
         if india:
             chosen += devanagari_aliases(city)

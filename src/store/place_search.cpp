@@ -196,8 +196,10 @@ std::vector<PlaceMatch> FindPlaces(Database& db, const QString& typed, int limit
     const QString key = SearchKey(typed);
     if (key.isEmpty() || limit <= 0) return matches;
     const KeyRange range = KeysBeginningWith(key);
-    // Each arm reads its candidates from an index; a place may come twice
-    // (by its name and by an alias), so a few more rows are read than kept.
+    // Each arm reads its candidates from an index; the aliases come one per
+    // place (the exact one when there is one: SQLite's bare column beside
+    // max()). A place may still come twice (by its name and by an alias), so
+    // a few more rows are read than kept.
     const QString statement =
         QStringLiteral(
             "SELECT * FROM ("
@@ -209,9 +211,9 @@ std::vector<PlaceMatch> FindPlaces(Database& db, const QString& typed, int limit
             " SELECT Place, State, country, NULL, placekey = :key, 1, population, rowid"
             " FROM atlas.place a WHERE placekey >= :low AND placekey < :high AND NOT %1"
             " UNION ALL"
-            " SELECT p.Place, p.State, p.country, l.alias, l.aliaskey = :key, 1, p.population, p.rowid"
+            " SELECT p.Place, p.State, p.country, l.alias, max(l.aliaskey = :key), 1, p.population, p.rowid"
             " FROM atlas.alias l JOIN atlas.place p ON p.Place = l.Place COLLATE NOCASE"
-            " WHERE l.aliaskey >= :low AND l.aliaskey < :high"
+            " WHERE l.aliaskey >= :low AND l.aliaskey < :high GROUP BY p.rowid"
             ") ORDER BY exact DESC, atlas, population DESC, ord, alias IS NOT NULL LIMIT :rows")
             .arg(ShadowedBy(QStringLiteral("a")));
     QSqlQuery query(db.connection());
@@ -220,7 +222,7 @@ std::vector<PlaceMatch> FindPlaces(Database& db, const QString& typed, int limit
     query.bindValue(QStringLiteral(":key"), key);
     query.bindValue(QStringLiteral(":low"), range.low);
     query.bindValue(QStringLiteral(":high"), range.high);
-    query.bindValue(QStringLiteral(":rows"), limit * 3);
+    query.bindValue(QStringLiteral(":rows"), limit * 2);
     if (!query.exec()) return matches;
     QSet<QString> listed;
     while (query.next() && static_cast<int>(matches.size()) < limit) {

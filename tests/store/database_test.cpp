@@ -132,7 +132,7 @@ TEST_F(StoreTest, BuiltFileHoldsEveryTableWithThePlaceMaster) {
     // The user's own places start empty; the shipped atlas beside the file has the world's.
     EXPECT_EQ(Count(*db, QStringLiteral("place")), 0);
     EXPECT_EQ(Count(*db, QStringLiteral("atlas.place")), 139180);
-    EXPECT_EQ(Count(*db, QStringLiteral("atlas.alias")), 9994);
+    EXPECT_EQ(Count(*db, QStringLiteral("atlas.alias")), 728);
     EXPECT_TRUE(db->atlasProblem().isEmpty()) << db->atlasProblem().toStdString();
     EXPECT_EQ(Count(*db, QStringLiteral("usersdata")), 0);
     // The main window reads the place columns by position; the zone id follows the ten,
