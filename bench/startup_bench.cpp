@@ -55,7 +55,7 @@ void BM_ProgramToMainWindow(benchmark::State& state) {
         if (!RunOnce(dir.filePath("orvik"), {}, environment)) state.SkipWithError("the program failed");
     }
 }
-BENCHMARK(BM_ProgramToMainWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ProgramToMainWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 void BM_BareQtWindow(benchmark::State& state) {
     App();
@@ -65,7 +65,7 @@ void BM_BareQtWindow(benchmark::State& state) {
             state.SkipWithError("the bare window failed");
     }
 }
-BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 
