@@ -141,4 +141,13 @@ MomentAtPlace LocalMomentAt(Database* db, const ChartRequest& request, const QDa
     return m;
 }
 
+QString NowAtText(const QString& place, const MomentAtPlace& moment) {
+    const QString when = QStringLiteral("%1 %2 %3")
+                             .arg(moment.local.date().toString(QStringLiteral("d/M/yyyy")),
+                                  moment.local.time().toString(QStringLiteral("h:mm AP")), moment.zone)
+                             .trimmed();
+    return place.isEmpty() ? QStringLiteral("Now: %1").arg(when)
+                           : QStringLiteral("Now at %1: %2").arg(place, when);
+}
+
 }  // namespace orvik

@@ -103,4 +103,8 @@ struct MomentAtPlace {
 };
 MomentAtPlace LocalMomentAt(Database* db, const ChartRequest& request, const QDateTime& instant);
 
+// What Now filled in, as the main window says it: "Now at New York City:
+// 13/12/2026 1:10 PM EST" ("Now: ..." without a place name).
+QString NowAtText(const QString& place, const MomentAtPlace& moment);
+
 }  // namespace orvik

@@ -77,7 +77,8 @@ const QString& FrmAbout::WarningText() {
 }
 
 const QString& FrmAbout::CreditText() {
-    static const QString text = QStringLiteral("Place data: GeoNames (geonames.org), CC BY 4.0");
+    static const QString text =
+        QStringLiteral("Place data: GeoNames (geonames.org), CC BY 4.0 and CC BY 3.0");
     return text;
 }
 

@@ -111,7 +111,15 @@ void FrmDataSheet::BuildControls() {
     cmdNow_ = new QPushButton("Now", dateFrame);
     cmdNow_->setObjectName("cmdNow");
     cmdNow_->setToolTip("Fill in the date and time of this moment");
-    static_cast<QGridLayout*>(dateFrame->layout())->addWidget(cmdNow_, 0, 3);
+    auto* dateGrid = static_cast<QGridLayout*>(dateFrame->layout());
+    dateGrid->addWidget(cmdNow_, 0, 3);
+    // The moment Now filled in, at the place, with the clocks' zone.
+    lblNowAt_ = new QLabel(dateFrame);
+    lblNowAt_->setObjectName("lblNowAt");
+    lblNowAt_->setTextFormat(Qt::PlainText);
+    lblNowAt_->setWordWrap(true);
+    lblNowAt_->hide();
+    dateGrid->addWidget(lblNowAt_, dateGrid->rowCount(), 0, 1, dateGrid->columnCount());
     left->addWidget(dateFrame);
     left->addWidget(panel_->BuildPlaceFrame(central));
     const RequestPanel::Boxes& b = panel_->boxes();
@@ -359,6 +367,14 @@ void FrmDataSheet::Connect() {
         if (!loading_) PlaceTyped(text);
     });
     connect(cmdNow_, &QPushButton::clicked, this, [this] { FillNow(); });
+    // The line says what Now filled in until the moment or the place changes.
+    for (QComboBox* box : {b.day, b.month, b.year, b.hour, b.minute, b.place}) {
+        connect(box, &QComboBox::textActivated, lblNowAt_, &QLabel::hide);
+        if (box->lineEdit() != nullptr)
+            connect(box->lineEdit(), &QLineEdit::textEdited, lblNowAt_, &QLabel::hide);
+    }
+    for (QRadioButton* option : {b.am, b.pm})
+        connect(option, &QRadioButton::clicked, lblNowAt_, &QLabel::hide);
     connect(optBirth_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked && !loading_) ListRequestsOf(ChartType::Birth);
     });

@@ -225,6 +225,7 @@ private:
     QPushButton* cmdEdit_;
     QPushButton* cmdSave_;
     QPushButton* cmdNow_;
+    QLabel* lblNowAt_;  // "Now at New York City: 13/12/2026 1:10 PM EST"
     NorthChart* picNorth_;
     SouthChart* picSouth_;
     WesternWheel* picWest_;

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,7 +130,11 @@ void FrmDataSheet::AdoptTypedPlace() {
 
 void FrmDataSheet::FillNow() {
     // The present instant as the clocks show it at the place in the boxes.
-    panel_->ShowMoment(LocalMomentAt(state_.db.get(), RequestFromControls(), state_.Now()).local);
+    const ChartRequest r = RequestFromControls();
+    const MomentAtPlace now = LocalMomentAt(state_.db.get(), r, state_.Now());
+    panel_->ShowMoment(now.local);
+    lblNowAt_->setText(NowAtText(QString::fromStdString(r.place).trimmed(), now));
+    lblNowAt_->show();
     // The zone of the place at this moment, when the place has a zone id.
     zoneLine_->MomentSetByUser();
 }

@@ -164,7 +164,7 @@ TEST(FrmAbout, ShowsTitleVersionDescriptionWarningAndCredit) {
         text("lblDisclaimer"),
         "Warning: :- Orvik is to be used by the user at his own risk.  Author is not responsibe for user "
         "actions based on the software. ");
-    EXPECT_EQ(text("lblCredit"), "Place data: GeoNames (geonames.org), CC BY 4.0");
+    EXPECT_EQ(text("lblCredit"), "Place data: GeoNames (geonames.org), CC BY 4.0 and CC BY 3.0");
     EXPECT_FALSE(about.findChild<QLabel*>("lblDatabase")->isVisibleTo(&about)) << "no database, no line";
 
     about.show();

@@ -940,6 +940,12 @@ TEST_F(MainWindowTest, NowFillsThePresentMoment) {
     EXPECT_EQ(Child<QComboBox>("cmbHour")->currentText(), "1");
     EXPECT_EQ(Child<QComboBox>("cmbMin")->currentText(), "10");
     EXPECT_TRUE(Child<QRadioButton>("optPM")->isChecked());
+    // The moment used is shown until the user changes it.
+    auto* nowAt = Child<QLabel>("lblNowAt");
+    EXPECT_EQ(nowAt->text(), "Now at New York City: 13/12/2026 1:10 PM EST");
+    EXPECT_FALSE(nowAt->isHidden());
+    Pick("cmbMin", "11");
+    EXPECT_TRUE(nowAt->isHidden());
 }
 
 TEST_F(MainWindowTest, PrintAndAbout) {
