@@ -55,39 +55,51 @@ QString AsciiLower(const QString& text) {
     return lower;
 }
 
-// The rows a find must give, worked out row by row: the user's places (by
-// rowid) and the atlas's (by rowid negated) that no user's place of the same
-// name stands in for, whose name or country begins with the typed text
-// without regard to case and accents, by country (case folded as SQLite
-// does), the user's first, in stored order.
-std::vector<qint64> Reference(Database& db, const char* column, const QString& typed) {
-    struct Row {
-        QString country;
-        int arm;
-        qint64 rowid;
-        qint64 id;
-    };
-    std::vector<Row> rows;
+// Every row a find can give, read once: the user's places (by rowid) and the
+// atlas's (by rowid negated) that no user's place of the same name stands in
+// for, with the search keys of their names and countries worked out here.
+struct ReferenceRow {
+    QString placeKey;
+    QString countryKey;
+    QString country;  // folded as SQLite's NOCASE folds it
+    int arm;
+    qint64 rowid;
+    qint64 id;
+};
+std::vector<ReferenceRow> ReferenceRows(Database& db) {
+    std::vector<ReferenceRow> rows;
     QSet<QString> own;
-    const QString key = SearchKey(typed);
     for (int arm = 0; arm < 2; ++arm) {
         QSqlQuery q(db.connection());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT rowid, %1, country, Place FROM %2 ORDER BY rowid")
-                               .arg(QLatin1String(column), arm == 0 ? "main.place" : "atlas.place")));
+        q.setForwardOnly(true);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT rowid, Place, country FROM %1 ORDER BY rowid")
+                               .arg(QLatin1String(arm == 0 ? "main.place" : "atlas.place"))));
         while (q.next()) {
-            const QString name = q.value(3).toString();
+            const QString name = q.value(1).toString();
             if (arm == 0) own.insert(AsciiLower(name));
             if (arm == 1 && own.contains(AsciiLower(name))) continue;
-            if (!SearchKey(q.value(1).toString()).startsWith(key)) continue;
             const qint64 rowid = q.value(0).toLongLong();
-            rows.push_back({AsciiLower(q.value(2).toString()), arm, rowid, arm == 0 ? rowid : -rowid});
+            rows.push_back({SearchKey(name), SearchKey(q.value(2).toString()),
+                            AsciiLower(q.value(2).toString()), arm, rowid, arm == 0 ? rowid : -rowid});
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return std::tie(a.country, a.arm, a.rowid) < std::tie(b.country, b.arm, b.rowid);
+    return rows;
+}
+
+// The rows a find must give, worked out row by row: those whose name (or
+// country) begins with the typed text without regard to case and accents, by
+// country (case folded as SQLite does), the user's first, in stored order.
+std::vector<qint64> Reference(const std::vector<ReferenceRow>& all, PlaceFind by, const QString& typed) {
+    const QString key = SearchKey(typed);
+    std::vector<const ReferenceRow*> rows;
+    for (const ReferenceRow& r : all) {
+        if ((by == PlaceFind::ByPlace ? r.placeKey : r.countryKey).startsWith(key)) rows.push_back(&r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ReferenceRow* a, const ReferenceRow* b) {
+        return std::tie(a->country, a->arm, a->rowid) < std::tie(b->country, b->arm, b->rowid);
     });
     std::vector<qint64> ids;
-    for (const Row& r : rows) ids.push_back(r.id);
+    for (const ReferenceRow* r : rows) ids.push_back(r->id);
     return ids;
 }
 
@@ -168,11 +180,11 @@ TEST_F(PlacesTest, FindsMatchTheTypedPrefixLiterallyOrderedByCountry) {
         {PlaceFind::ByCountry, "Zz'; DELETE FROM place; -- %5", 2},
     };
     PlaceRowSet set(*db);
+    const std::vector<ReferenceRow> all = ReferenceRows(*db);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(set.Open(c.by, QString::fromUtf8(c.typed)));
-        const std::vector<qint64> expected =
-            Reference(*db, c.by == PlaceFind::ByPlace ? "Place" : "country", QString::fromUtf8(c.typed));
+        const std::vector<qint64> expected = Reference(all, c.by, QString::fromUtf8(c.typed));
         EXPECT_EQ(AllRows(set), expected);
         EXPECT_GE(static_cast<int>(expected.size()), c.atLeast);
         EXPECT_EQ(set.current(), expected.empty() ? 0 : expected.front());
