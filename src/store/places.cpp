@@ -264,10 +264,15 @@ QAbstractItemModel* PlaceRowSet::model() { return model_.get(); }
 // The statement of a find: the user's places (by rowid), then the atlas's
 // that none of theirs stands in for (by rowid negated); the grid's columns
 // in the map's order, then the row id. The whole table comes in stored order,
-// a find by country (case folded); both arms read their rows from indexes.
+// a find by country (case folded); a find's arms read their rows from
+// indexes.
+// A find of nothing (an emptied find box) lists every place, as the whole
+// table does.
+bool PlaceRowSet::Whole() const { return find_ == PlaceFind::All || SearchKey(typed_).isEmpty(); }
+
 QString PlaceRowSet::Statement(bool oneRow) const {
     const QString columns = ColumnNames(PlaceRecordColumns()).join(QStringLiteral(", "));
-    QString condition = Condition(find_);
+    QString condition = Whole() ? QString() : Condition(find_);
     if (oneRow)
         condition += QString(condition.isEmpty() ? QString() : QStringLiteral(" AND ")) +
                      QStringLiteral("rowid = :rowid");
@@ -279,14 +284,24 @@ QString PlaceRowSet::Statement(bool oneRow) const {
             .arg(columns, condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition, where,
                  QLatin1String(kShadowed));
     if (oneRow) return statement;
-    if (find_ == PlaceFind::All) return statement + QStringLiteral(" ORDER BY arm, ord");
+    if (Whole()) {
+        // Each arm in rowid order, the user's first: the rows come as the
+        // tables are scanned, without sorting the whole atlas first.
+        return QStringLiteral(
+                   "SELECT * FROM (SELECT %1, rowid AS id, 0 AS arm, rowid AS ord FROM main.place ORDER BY "
+                   "rowid) "
+                   "UNION ALL SELECT * FROM (SELECT %1, -rowid, 1, rowid FROM atlas.place a WHERE NOT %2 "
+                   "ORDER "
+                   "BY rowid)")
+            .arg(columns, QLatin1String(kShadowed));
+    }
     return statement + QStringLiteral(" ORDER BY country COLLATE NOCASE, arm, ord");
 }
 
 bool PlaceRowSet::Run() {
     QSqlQuery query(db_.connection());
     query.prepare(Statement(false));
-    if (find_ != PlaceFind::All) BindRange(query, typed_);
+    if (!Whole()) BindRange(query, typed_);
     const bool ok = query.exec();
     model_->setQuery(std::move(query));
     const QStringList titles = PlaceGridTitles();
@@ -311,7 +326,7 @@ bool PlaceRowSet::Selects(qint64 rowid) {
     QSqlQuery query(db_.connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT id FROM (%1) WHERE id = :id").arg(Statement(true)));
-    if (find_ != PlaceFind::All) BindRange(query, typed_);
+    if (!Whole()) BindRange(query, typed_);
     query.bindValue(QStringLiteral(":rowid"), rowid > 0 ? rowid : -rowid);
     query.bindValue(QStringLiteral(":id"), rowid);
     return query.exec() && query.next();

@@ -7,7 +7,8 @@
 // A find matches the typed text as a prefix of the search keys, without
 // regard to letter case and accents: "%", "_", "\" and "'" typed by the user
 // are letters like any other. Matches come ordered by country (case folded),
-// the user's places before the atlas's, then in stored order. Rows are read
+// the user's places before the atlas's, then in stored order; an empty find
+// lists every place in stored order, as the whole table does. Rows are read
 // from the database as they are asked for, so a find over the whole atlas
 // answers as fast as one over a few rows.
 #include <QString>
@@ -175,6 +176,7 @@ public:
     qint64 RowidAt(int row);
 
 private:
+    bool Whole() const;
     QString Statement(bool oneRow) const;
     bool Run();
     bool Selects(qint64 rowid);
