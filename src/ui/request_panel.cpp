@@ -1,5 +1,6 @@
 #include "ui/request_panel.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 #include <tuple>
 
 #include "store/database.h"
@@ -33,6 +36,19 @@ QComboBox* MakeCombo(QWidget* parent, const char* name) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
 }
+
+// The completer of a place box. A completer makes current the first entry
+// whose completion text begins with the typed text; every entry's is the
+// typed text itself (PlaceMatches::kTypedRole), so the first, best offer is
+// current ("Surat" and Return take Sūrat, not Surat Thani). A chosen entry
+// puts the place's own name in the box.
+class PlaceCompleter : public QCompleter {
+public:
+    using QCompleter::QCompleter;
+    QString pathFromIndex(const QModelIndex& index) const override {
+        return index.data(Qt::EditRole).toString();
+    }
+};
 
 QRadioButton* MakeOption(const char* name, const QString& caption, QWidget* parent) {
     auto* option = new QRadioButton(caption, parent);
@@ -67,6 +83,7 @@ QVariant PlaceMatches::data(const QModelIndex& index, int role) const {
     const PlaceMatch& match = matches_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return match.shown;
     if (role == Qt::EditRole) return match.name;
+    if (role == kTypedRole) return typed_;
     return {};
 }
 
@@ -188,9 +205,9 @@ QGroupBox* RequestPanel::BuildPlaceFrame(QWidget* parent) {
     b_.place->setMinimumContentsLength(style_.fixedWidths ? 18 : 20);
     b_.place->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     placeMatches_ = new PlaceMatches(state_, b_.place);
-    auto* completer = new QCompleter(placeMatches_, b_.place);
+    auto* completer = new PlaceCompleter(placeMatches_, b_.place);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->setCompletionRole(Qt::EditRole);  // the place's own name
+    completer->setCompletionRole(PlaceMatches::kTypedRole);
     completer->setMaxVisibleItems(20);
     // On the line edit itself: the box's own handling would look the entry up
     // in the box's (empty) list.
@@ -198,6 +215,19 @@ QGroupBox* RequestPanel::BuildPlaceFrame(QWidget* parent) {
     connect(b_.place->lineEdit(), &QLineEdit::textEdited, placeMatches_, &PlaceMatches::SetTyped);
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
             [this](const QString& place) { emit placeChosen(place); });
+    // The list is as wide as its longest offer ("Bombay → Mumbai (Maharashtra,
+    // India)"), within reason, however narrow the box.
+    connect(placeMatches_, &QAbstractItemModel::modelReset, this, [this, completer] {
+        QAbstractItemView* popup = completer->popup();
+        const QFontMetrics metrics(popup->font());
+        int widest = 0;
+        for (int row = 0; row < placeMatches_->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(placeMatches_->index(row).data().toString()));
+        const int margins =
+            2 * popup->frameWidth() + popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+        popup->setMinimumWidth(std::min(widest + margins, 640));
+        popup->scrollToTop();
+    });
     // Return on a typed name chooses the place of that name, letter case,
     // accents and former names aside ("surat", "Bombay").
     connect(b_.place->lineEdit(), &QLineEdit::returnPressed, this, [this] {

@@ -45,6 +45,8 @@ public:
     void Refresh();
     // The most entries the list holds.
     static constexpr int kMostMatches = 50;
+    // The text each entry was offered for (the box's completer matches it).
+    static constexpr int kTypedRole = Qt::UserRole + 1;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

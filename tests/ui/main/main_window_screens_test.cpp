@@ -6,11 +6,14 @@
 // look at.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -129,6 +132,27 @@ TEST(MainWindowScreens, EachStyleAndLanguageDrawsAndFits) {
                 }
             }
         }
+    // The place box's offers and the line of Now, as the user sees them: the
+    // list wide enough for its longest offer.
+    win.SetLanguage("english");
+    win.resize(QSize(1120, 740));
+    win.findChild<QPushButton*>("cmdNow")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(win.findChild<QLabel*>("lblNowAt")->text(), "Now at Chennai: 15/6/2024 5:30 PM IST");
+    if (!shots.isEmpty()) win.grab().save(QDir(shots).filePath(QStringLiteral("main_now.png")));
+    auto* place = win.findChild<QComboBox*>("cmbPlace");
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "Bom");
+    QApplication::processEvents();
+    QAbstractItemView* offers = place->lineEdit()->completer()->popup();
+    ASSERT_TRUE(offers->isVisible());
+    const QString first = offers->model()->index(0, 0).data().toString();
+    EXPECT_EQ(first, QString::fromUtf8("Bombay \u2192 Mumbai (Maharashtra, India)"));
+    EXPECT_GE(offers->viewport()->width(), QFontMetrics(offers->font()).horizontalAdvance(first));
+    // The first, best offer is the current one, shown at the top.
+    EXPECT_EQ(offers->currentIndex().row(), 0);
+    EXPECT_EQ(offers->indexAt(QPoint(2, 2)).row(), 0);
+    if (!shots.isEmpty()) offers->grab().save(QDir(shots).filePath(QStringLiteral("place_offers.png")));
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 

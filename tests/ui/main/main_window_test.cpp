@@ -861,6 +861,13 @@ TEST_F(MainWindowTest, PlaceBoxFindsPlacesAsPeopleSpellThem) {
     EXPECT_EQ(place->currentText(), "Mumbai");
     EXPECT_EQ(Child<QLineEdit>("txtState")->text(), "Maharashtra");
     EXPECT_EQ(Child<QLineEdit>("Text2")->text(), "+5");
+    // Return in the open list takes the first, best offer: "Surat" is Sūrat,
+    // not Surat Thani.
+    place->lineEdit()->clear();
+    QTest::keyClicks(place->lineEdit(), "Surat");
+    ASSERT_TRUE(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    EXPECT_EQ(place->currentText(), "Sūrat");
     // Return on a typed name: "surat" is Sūrat.
     place->lineEdit()->clear();
     QTest::keyClicks(place->lineEdit(), "surat");
