@@ -264,8 +264,8 @@ QAbstractItemModel* PlaceRowSet::model() { return model_.get(); }
 // The statement of a find: the user's places (by rowid), then the atlas's
 // that none of theirs stands in for (by rowid negated); the grid's columns
 // in the map's order, then the row id. The whole table comes in stored order,
-// a find by country (case folded); a find's arms read their rows from
-// indexes.
+// a find by country (letter case and accents aside); a find's arms read
+// their rows from indexes.
 // A find of nothing (an emptied find box) lists every place, as the whole
 // table does.
 bool PlaceRowSet::Whole() const { return find_ == PlaceFind::All || SearchKey(typed_).isEmpty(); }
@@ -279,8 +279,8 @@ QString PlaceRowSet::Statement(bool oneRow) const {
     const QString where = condition.isEmpty() ? QString() : condition + QStringLiteral(" AND ");
     QString statement =
         QStringLiteral(
-            "SELECT %1, rowid AS id, 0 AS arm, rowid AS ord FROM main.place%2 UNION ALL "
-            "SELECT %1, -rowid, 1, rowid FROM atlas.place a WHERE %3NOT %4")
+            "SELECT %1, rowid AS id, 0 AS arm, rowid AS ord, countrykey AS ck FROM main.place%2 UNION ALL "
+            "SELECT %1, -rowid, 1, rowid, countrykey FROM atlas.place a WHERE %3NOT %4")
             .arg(columns, condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition, where,
                  QLatin1String(kShadowed));
     if (oneRow) return statement;
@@ -295,7 +295,9 @@ QString PlaceRowSet::Statement(bool oneRow) const {
                    "BY rowid)")
             .arg(columns, QLatin1String(kShadowed));
     }
-    return statement + QStringLiteral(" ORDER BY country COLLATE NOCASE, arm, ord");
+    // By the country's search key: each arm comes in that order from its
+    // index, so only the rows of one country are sorted.
+    return statement + QStringLiteral(" ORDER BY ck, arm, ord");
 }
 
 bool PlaceRowSet::Run() {

@@ -6,7 +6,8 @@
 //
 // A find matches the typed text as a prefix of the search keys, without
 // regard to letter case and accents: "%", "_", "\" and "'" typed by the user
-// are letters like any other. Matches come ordered by country (case folded),
+// are letters like any other. Matches come ordered by country (letter case
+// and accents aside: Åland with the A's),
 // the user's places before the atlas's, then in stored order; an empty find
 // lists every place in stored order, as the whole table does. Rows are read
 // from the database as they are asked for, so a find over the whole atlas

@@ -61,7 +61,7 @@ QString AsciiLower(const QString& text) {
 struct ReferenceRow {
     QString placeKey;
     QString countryKey;
-    QString country;  // folded as SQLite's NOCASE folds it
+    QString country;  // the order of the finds: the country's search key
     int arm;
     qint64 rowid;
     qint64 id;
@@ -79,8 +79,8 @@ std::vector<ReferenceRow> ReferenceRows(Database& db) {
             if (arm == 0) own.insert(AsciiLower(name));
             if (arm == 1 && own.contains(AsciiLower(name))) continue;
             const qint64 rowid = q.value(0).toLongLong();
-            rows.push_back({SearchKey(name), SearchKey(q.value(2).toString()),
-                            AsciiLower(q.value(2).toString()), arm, rowid, arm == 0 ? rowid : -rowid});
+            const QString countryKey = SearchKey(q.value(2).toString());
+            rows.push_back({SearchKey(name), countryKey, countryKey, arm, rowid, arm == 0 ? rowid : -rowid});
         }
     }
     return rows;
@@ -88,7 +88,7 @@ std::vector<ReferenceRow> ReferenceRows(Database& db) {
 
 // The rows a find must give, worked out row by row: those whose name (or
 // country) begins with the typed text without regard to case and accents, by
-// country (case folded as SQLite does), the user's first, in stored order.
+// country (case and accents aside), the user's first, in stored order.
 std::vector<qint64> Reference(const std::vector<ReferenceRow>& all, PlaceFind by, const QString& typed) {
     const QString key = SearchKey(typed);
     std::vector<const ReferenceRow*> rows;

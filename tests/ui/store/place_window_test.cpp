@@ -279,14 +279,9 @@ TEST_F(PlaceWindowTest, FindsAsTheUserTypesOrderedByCountryAndMovesWithinTheMatc
             if (SearchKey(q.value(0).toString()).startsWith("de"))
                 rows.emplace_back(q.value(1).toString(), q.value(0).toString());
         }
-        // By country, ASCII letters folded as SQLite's NOCASE folds them.
-        auto nocase = [](QString text) {
-            for (QChar& c : text)
-                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-            return text;
-        };
-        std::stable_sort(rows.begin(), rows.end(), [&nocase](const auto& a, const auto& b) {
-            return nocase(a.first) < nocase(b.first);
+        // By country, letter case and accents aside.
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return SearchKey(a.first) < SearchKey(b.first);
         });
         for (const auto& [country, place] : rows) {
             expected << place;
