@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 - <<'PY'
 import os, re, sys
-rank = {"engine": 0, "zodiac": 1, "store": 2, "chart": 3, "kp": 4, "dasha": 4, "vedic": 4, "western": 4,
+rank = {"engine": 0, "precise": 0, "zodiac": 1, "store": 2, "chart": 3, "kp": 4, "dasha": 4, "vedic": 4, "western": 4,
         "texts": 4, "session": 5, "ui": 6, "ui/main": 7, "ui/chart": 7, "ui/store": 7, "ui/kp": 7,
         "ui/dasha": 7, "ui/vedic": 7, "ui/western": 7, "ui/texts": 7, "app": 8}
 def lib(path):

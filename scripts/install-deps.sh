@@ -8,5 +8,5 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends 
   cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev libqt6sql6-sqlite libgl-dev \
   fonts-dejavu-core fonts-lohit-deva \
-  xvfb xauth poppler-utils libsodium-dev ca-certificates python3 tzdata \
+  xvfb xauth poppler-utils libsodium-dev ca-certificates python3 tzdata libswe-dev swe-basic-data \
   appstream desktop-file-utils
