@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/precise_compute.h"
 #include "engine/houses.h"
 #include "engine/time_angles.h"
 #include "zodiac/lookups.h"
@@ -91,7 +92,8 @@ ReadRequestResult ReadRequest(const ChartRequest& request) {
     return r;
 }
 
-ComputeOutcome ComputeChart(const ChartRequest& request, const NameTables& tables, CurrentChart& chart) {
+ComputeOutcome ComputeChart(const ChartRequest& request, const NameTables& tables, CurrentChart& chart,
+                            const EngineChoice& engine) {
     const ReadRequestResult read = ReadRequest(request);
     if (!read.ok) return {false, read.message};
 
@@ -111,7 +113,13 @@ ComputeOutcome ComputeChart(const ChartRequest& request, const NameTables& table
     // Day number and T, ayanamsa, obliquity, sidereal time, ascendant and
     // cusps, then both planet passes with the retrograde test and (Western)
     // the tropical planets.
-    ComputeEngine(c);
+    c.engine = engine.kind;
+    c.trueNode = engine.trueNode;
+    if (engine.kind == EngineKind::Precise) {
+        if (!ComputePreciseEngine(c)) return {false, kPreciseFailedMessage};
+    } else {
+        ComputeEngine(c);
+    }
 
     c.fortuna = FortunaOf(c.cusp[1], c.lon[2], c.lon[1]);
     c.lon[planet::Fortuna] = c.fortuna;

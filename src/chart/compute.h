@@ -62,8 +62,16 @@ struct ComputeOutcome {
     std::string message;  // for a message box, when !ok
 };
 
+// Which engine computes, and (precise) which node stands for Rahu.
+struct EngineChoice {
+    EngineKind kind = EngineKind::BuiltIn;
+    bool trueNode = false;
+};
+inline constexpr const char* kPreciseFailedMessage = "The precise engine could not compute this moment.";
+
 // Computes the chart of `request` into `chart`. On failure `chart` is left
 // exactly as it was. Names (tithi, yoga) are taken from `tables`.
-ComputeOutcome ComputeChart(const ChartRequest& request, const NameTables& tables, CurrentChart& chart);
+ComputeOutcome ComputeChart(const ChartRequest& request, const NameTables& tables, CurrentChart& chart,
+                            const EngineChoice& engine = {});
 
 }  // namespace orvik

@@ -7,7 +7,14 @@
 
 namespace orvik {
 
+// The engine that computed a chart: the built-in orbital model, or Swiss
+// Ephemeris (the precise engine).
+enum class EngineKind { BuiltIn, Precise };
+
 struct CurrentChart : ChartState {
+    EngineKind engine = EngineKind::BuiltIn;
+    bool trueNode = false;  // the precise engine's Rahu: the true node (else the mean)
+    bool moshier = false;   // the precise engine ran without its ephemeris files
     std::string tithiName;  // in the language current at the computation
     std::string yogaName;
     int tithi = 0;          // 1..30

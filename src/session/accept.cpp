@@ -128,7 +128,7 @@ AcceptResult AcceptChecked(Database* db, NameTables& tables, const ChartRequest&
 
     AcceptResult result;
     CurrentChart computed;
-    const ComputeOutcome outcome = ComputeChart(req, tables, computed);
+    const ComputeOutcome outcome = ComputeChart(req, tables, computed, settings.engine);
     if (!outcome.ok) return Refused(outcome.message);
 
     if (settings.tables == ChartTables::Write) {

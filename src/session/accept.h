@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chart/chart_tables.h"
+#include "chart/compute.h"
 #include "chart/current_chart.h"
 #include "engine/date.h"
 #include "kp/significators.h"
@@ -111,6 +112,8 @@ struct AcceptSettings {
     // wanted at all (a script that asks for the chart alone skips them).
     bool rows = true;
     bool dasha = true;
+    // The engine that computes the chart.
+    EngineChoice engine;
 };
 
 // Runs the pipeline for a prepared request (session/prepare.h), which has

@@ -49,6 +49,13 @@ The chart:
                          Accept finds it (a KP horary chart needs one)
   --method METHOD        vedic, kp (default), western or ramana; a KP horary
                          chart is always computed with kp
+  --engine ENGINE        builtin (default): the program's own orbital model;
+                         precise: Swiss Ephemeris with its files (Moshier's
+                         model when they are missing), the true ayanamsa of
+                         date; the chart member then says "engine",
+                         "ephemeris" ("files" or "moshier") and "node"
+  --node NODE            with --engine precise: Rahu at the mean node
+                         (default) or the true node
   --language LANG        english (default) or hindi: the language of every
                          stored name
   --unicode              print Hindi names converted to Unicode Devanagari
@@ -154,7 +161,8 @@ line to standard output, in the same order.
 Each input line is a JSON object holding a request: the options of a single
 run as keys without the dashes, with text values ("name", "last-name",
 "date", "time", "ampm", "place", "state", "country", "offset", "longitude",
-"latitude", "chart", "kp-number", "method", "language", "today", "now") and
+"latitude", "chart", "kp-number", "method", "engine", "node", "language",
+"today", "now") and
 true or false for "daylight", "no-daylight", "eminent" and "unicode". A
 number is taken as the text it is written with ("kp-number": 23); null as
 not given. "id", any JSON value, is echoed as the first member of the line's

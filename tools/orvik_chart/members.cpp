@@ -235,7 +235,15 @@ void WriteChart(JsonWriter& w, const CurrentChart& chart, const NameTables& name
         .Member("sunY", chart.sunY);
     w.Key("jupiterPert").Numbers(chart.jupiterPert.begin(), chart.jupiterPert.end());
     w.Key("saturnPert").Numbers(chart.saturnPert.begin(), chart.saturnPert.end());
-    w.Member("secondSlot", chart.secondSlot).End();
+    w.Member("secondSlot", chart.secondSlot);
+    // The precise engine says so; a chart of the built-in engine reads as it
+    // always has.
+    if (chart.engine == EngineKind::Precise) {
+        w.Text("engine", "precise")
+            .Text("ephemeris", chart.moshier ? "moshier" : "files")
+            .Text("node", chart.trueNode ? "true" : "mean");
+    }
+    w.End();
 }
 
 // The rows of a table, one object per row with a member per column of its
@@ -438,6 +446,7 @@ ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
     accept.tables = members.NeedsTables() && run.writeTables ? ChartTables::Write : ChartTables::InMemory;
     accept.rows = members.NeedsTables();
     accept.dasha = members.Has(Member::Dasha);
+    accept.engine = run.engine;
     if (accept.tables == ChartTables::Write && !open()) return Failed(dbError);
     const AcceptResult result = AcceptChart(db, names, prepared, chart, run.today, accept);
     if (!result.ok) return result.refused ? Refused(result.message) : Failed(result.message);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/clock.h"
+#include "chart/compute.h"
 #include "engine/date.h"
 #include "store/chart_request.h"
 #include "zodiac/name_tables.h"
@@ -55,8 +56,10 @@ enum class Opt {
     To,
     Fields,
     Batch,
+    Engine,
+    Node,
 };
-inline constexpr std::size_t kOptCount = 27;
+inline constexpr std::size_t kOptCount = 29;
 
 // Where an option is taken: bits of OptionEntry::modes.
 enum OptionMode : unsigned {
@@ -157,6 +160,8 @@ struct Run {
     // --now-utc: the present instant in universal time, read on the clocks
     // of the place once the place is known (it then stands for --now).
     std::optional<ClockReading> nowUtc;
+    // --engine and --node: the engine that computes the chart.
+    EngineChoice engine;
 };
 
 // What BuildRun read last, kept by a run or a batch: a batch gives the same

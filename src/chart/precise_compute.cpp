@@ -1,0 +1,110 @@
+#include "chart/precise_compute.h"
+
+#include <cmath>
+
+#include "engine/houses.h"
+#include "engine/time_angles.h"
+#include "precise/swiss.h"
+
+namespace orvik {
+
+namespace {
+
+using precise::Body;
+
+// The program's planet numbers and Swiss Ephemeris's bodies.
+constexpr std::pair<int, Body> kBodies[] = {
+    {planet::Sun, Body::Sun},         {planet::Moon, Body::Moon},       {planet::Mars, Body::Mars},
+    {planet::Mercury, Body::Mercury}, {planet::Jupiter, Body::Jupiter}, {planet::Venus, Body::Venus},
+    {planet::Saturn, Body::Saturn},   {planet::Rahu, Body::Node},       {planet::Uranus, Body::Uranus},
+    {planet::Neptune, Body::Neptune}, {planet::Pluto, Body::Pluto},
+};
+
+precise::Ayanamsa AyanamsaOf(Method method) {
+    switch (method) {
+        case Method::KP:
+            return precise::Ayanamsa::Krishnamurti;
+        case Method::Ramana:
+            return precise::Ayanamsa::Raman;
+        case Method::Vedic:
+        case Method::Western:
+        case Method::None:
+            break;
+    }
+    return precise::Ayanamsa::Lahiri;
+}
+
+precise::Division DivisionOf(Method method) {
+    switch (method) {
+        case Method::KP:
+        case Method::Western:
+            return precise::Division::Placidus;
+        case Method::Ramana:
+            return precise::Division::Sripati;
+        case Method::Vedic:
+        case Method::None:
+            break;
+    }
+    return precise::Division::Porphyry;
+}
+
+double Normalized(double degrees) {
+    double d = std::fmod(degrees, 360.0);
+    return d < 0.0 ? d + 360.0 : d;
+}
+
+// The positions of the bodies into lon[offset + id], with Ketu opposite Rahu.
+void Place(const precise::Positions& p, CurrentChart& c, int offset) {
+    for (const auto& [id, body] : kBodies)
+        c.lon[static_cast<std::size_t>(id + offset)] = p.bodies[static_cast<std::size_t>(body)].longitude;
+    c.lon[static_cast<std::size_t>(planet::Ketu + offset)] =
+        Normalized(c.lon[static_cast<std::size_t>(planet::Rahu + offset)] + 180.0);
+}
+
+}  // namespace
+
+bool ComputePreciseEngine(CurrentChart& c) {
+    c.dayNumber = RoundToInt32(DayNumber(c.day, c.month, c.year));
+    c.centuries = TimeArgument(c.dayNumber, c.universalTime);
+    const double jd = precise::JulianDay(c.year, c.month, c.day, c.universalTime);
+    const bool western = c.method == Method::Western;
+    const precise::Ayanamsa method = AyanamsaOf(c.method);
+    const precise::Ayanamsa zodiac = western ? precise::Ayanamsa::None : method;
+    const precise::Node node = c.trueNode ? precise::Node::True : precise::Node::Mean;
+
+    c.ayanamsa = precise::AyanamsaAt(jd, method);
+    c.lon[0] = western ? 0.0 : c.ayanamsa;
+
+    // The houses: a KP horary chart rises the start of its KP number's sub.
+    precise::Houses houses;
+    const double eastLongitude = -c.longitude;
+    if (c.chartType == ChartType::KpHorary) {
+        const double ascendant = KpHoraryAscendant(c.kpNumber, 0.0) + 0.0001;
+        houses = precise::HousesForAscendant(jd, c.latitude, ascendant, DivisionOf(c.method), zodiac);
+        c.kpAscendant = Normalized(ascendant + c.ayanamsa);
+    } else {
+        houses = precise::HousesAt(jd, c.latitude, eastLongitude, DivisionOf(c.method), zodiac);
+    }
+    for (int i = 1; i <= 12; ++i)
+        c.cusp[static_cast<std::size_t>(i)] = houses.cusp[static_cast<std::size_t>(i)];
+    c.obliquity = houses.obliquity;
+    c.siderealTime = houses.armc / 15.0;
+
+    // The bodies at the moment and an hour later, as the built-in engine's
+    // two passes; the Moon and the nodes are never marked retrograde.
+    const precise::Positions now = precise::PositionsAt(jd, zodiac, node);
+    const precise::Positions later = precise::PositionsAt(jd + 1.0 / 24.0, zodiac, node);
+    if (!now.ok || !later.ok) return false;
+    Place(now, c, 0);
+    Place(later, c, kNextHourSlot);
+    c.secondSlot = 1;
+    for (int i = 1; i <= 12; ++i) c.retro[static_cast<std::size_t>(i)] = false;
+    for (const auto& [id, body] : kBodies) {
+        if (id == planet::Sun || id == planet::Moon || id == planet::Rahu) continue;
+        c.retro[static_cast<std::size_t>(id)] = now.bodies[static_cast<std::size_t>(body)].retrograde;
+    }
+    c.moshier = now.source == precise::Source::Moshier;
+    return true;
+}
+
+}  // namespace orvik
