@@ -1,6 +1,8 @@
 // One Accept without drawing: compute the chart, rewrite `house`, `planet`
 // and `psignify` in their transaction, and build the running dasha lists, on
-// a database file (a copy of the shipped one in a temporary folder).
+// a database file (a copy of the shipped one in a temporary folder); by the
+// built-in engine and by the precise one (goal: 2 ms). And the chart alone,
+// by each engine.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 
 #include "chart/compute.h"
 #include "session/accept.h"
+#include "session/prepare.h"
 #include "store/database.h"
 #include "zodiac/name_tables.h"
 
@@ -41,7 +44,7 @@ orvik::ChartRequest Request(int i) {
                                .zone = 5.5f};
 }
 
-void BM_Accept(benchmark::State& state) {
+void BM_Accept(benchmark::State& state, orvik::EngineKind engine) {
     int argc = 1;
     char arg0[] = "bench_accept";
     char* argv[] = {arg0, nullptr};
@@ -65,8 +68,14 @@ void BM_Accept(benchmark::State& state) {
     orvik::CurrentChart chart;
     const orvik::Date today{1, 6, 2024};
     int i = 0;
+    orvik::AcceptSettings settings;
+    settings.engine.kind = engine;
+    orvik::PrepareSettings prepare;
+    prepare.loadPlace = false;
+    prepare.offsetGiven = prepare.daylightGiven = true;
     for (auto _ : state) {
-        const orvik::AcceptResult r = orvik::AcceptChart(*db, names, Request(i++), chart, today);
+        const orvik::PreparedRequest prepared = orvik::PrepareRequest(db.get(), Request(i++), prepare);
+        const orvik::AcceptResult r = orvik::AcceptChart(db.get(), names, prepared, chart, today, settings);
         if (!r.ok) {
             state.SkipWithError(r.message.c_str());
             break;
@@ -74,6 +83,25 @@ void BM_Accept(benchmark::State& state) {
         benchmark::DoNotOptimize(r.running.data());
     }
 }
-BENCHMARK(BM_Accept)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Accept, builtin, orvik::EngineKind::BuiltIn)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Accept, precise, orvik::EngineKind::Precise)->Unit(benchmark::kMillisecond);
+
+void BM_Chart(benchmark::State& state, orvik::EngineKind engine) {
+    const orvik::NameTables names = orvik::MakeNameTables();
+    orvik::CurrentChart chart;
+    orvik::EngineChoice choice;
+    choice.kind = engine;
+    int i = 0;
+    for (auto _ : state) {
+        const orvik::ComputeOutcome outcome = orvik::ComputeChart(Request(i++), names, chart, choice);
+        if (!outcome.ok) {
+            state.SkipWithError(outcome.message.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(chart.cusp.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_Chart, builtin, orvik::EngineKind::BuiltIn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Chart, precise, orvik::EngineKind::Precise)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
