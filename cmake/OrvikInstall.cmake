@@ -7,7 +7,7 @@
 #   share/applications/  orvik.desktop
 #   share/icons/hicolor/scalable/apps/orvik.svg
 #   share/metainfo/      the AppStream description
-#   share/doc/orvik/     the README and the place data's source and licence
+#   share/doc/orvik/     the README, the licence, and the place data's source and licence
 
 set(ORVIK_APPSTREAM_ID org.orvik.orvik)
 set(ORVIK_RELEASE_DATE 2025-01-01)
@@ -22,7 +22,7 @@ configure_file(data/desktop/${ORVIK_APPSTREAM_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/generated/${ORVIK_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/generated/${ORVIK_APPSTREAM_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvik)
+install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvik)
 install(FILES data/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvik RENAME data.md)
 
 # The Debian package: `cpack --config <build>/CPackConfig.cmake -G DEB`.
@@ -41,12 +41,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries the programs link, the Qt SQLite driver they load, the
 # fonts for Devanagari and the zodiac glyphs, and the time-zone database.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6, libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
 libqt6sql6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6network6 (>= 6.4), \
-libsodium23, fonts-lohit-deva | fonts-noto-core, fonts-dejavu-core, tzdata")
+libsodium23, libswe2.0, swe-basic-data, fonts-lohit-deva | fonts-noto-core, fonts-dejavu-core, tzdata")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 include(CPack)

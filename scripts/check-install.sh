@@ -24,6 +24,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 expected="usr/bin/orvik
 usr/bin/orvik-chart
 usr/share/applications/orvik.desktop
+usr/share/doc/orvik/LICENSE
 usr/share/doc/orvik/README.md
 usr/share/doc/orvik/data.md
 usr/share/icons/hicolor/scalable/apps/orvik.svg
@@ -125,7 +126,7 @@ if command -v dpkg-deb >/dev/null; then
     grep -q -- '-r--r--r-- .* ./usr/share/orvik/orvikdemo.db$' <<<"$listing" || fail "the packaged database is writable"
     grep -q -- '-r--r--r-- .* ./usr/share/orvik/orvikatlas.db$' <<<"$listing" || fail "the packaged atlas is writable"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for p in libqt6widgets6 libqt6sql6-sqlite libsodium23 fonts-lohit-deva fonts-dejavu-core; do
+    for p in libqt6widgets6 libqt6sql6-sqlite libsodium23 libswe2.0 swe-basic-data fonts-lohit-deva fonts-dejavu-core; do
         grep -q "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
     done
     echo "package: $(basename "$deb")"

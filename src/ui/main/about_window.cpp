@@ -77,8 +77,10 @@ const QString& FrmAbout::WarningText() {
 }
 
 const QString& FrmAbout::CreditText() {
-    static const QString text =
-        QStringLiteral("Place data: GeoNames (geonames.org), CC BY 4.0 and CC BY 3.0");
+    static const QString text = QStringLiteral(
+        "Place data: GeoNames (geonames.org), CC BY 4.0 and CC BY 3.0\n"
+        "Orvik is free software under the GNU Affero General Public License 3.0 or later; its precise "
+        "engine is Swiss Ephemeris (Astrodienst, AGPL).");
     return text;
 }
 

@@ -164,7 +164,10 @@ TEST(FrmAbout, ShowsTitleVersionDescriptionWarningAndCredit) {
         text("lblDisclaimer"),
         "Warning: :- Orvik is to be used by the user at his own risk.  Author is not responsibe for user "
         "actions based on the software. ");
-    EXPECT_EQ(text("lblCredit"), "Place data: GeoNames (geonames.org), CC BY 4.0 and CC BY 3.0");
+    EXPECT_EQ(text("lblCredit"),
+              "Place data: GeoNames (geonames.org), CC BY 4.0 and CC BY 3.0\n"
+              "Orvik is free software under the GNU Affero General Public License 3.0 or later; its precise "
+              "engine is Swiss Ephemeris (Astrodienst, AGPL).");
     EXPECT_FALSE(about.findChild<QLabel*>("lblDatabase")->isVisibleTo(&about)) << "no database, no line";
 
     about.show();
