@@ -167,6 +167,8 @@ StartedProgram StartOrvik(const StartupOptions& options) {
     LoadNameTables(state.tables, kEnglish);
     FillSignGlyphs(state.tables);
     RegisterWindows(state);
+    // The engine the user chose last time.
+    state.engine = FrmDataSheet::SavedEngine();
 
     // 4. The main window.
     program.window = std::make_unique<FrmDataSheet>(state);

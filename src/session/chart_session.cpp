@@ -13,7 +13,9 @@ AcceptResult ChartSession::Accept(const ChartRequest& r) {
 
 AcceptResult ChartSession::Accept(const PreparedRequest& r) {
     if (!db) return NoDatabase();
-    return Record(r.request, AcceptChart(db.get(), tables, r, chart, TodayDate()));
+    AcceptSettings settings;
+    settings.engine = engine;
+    return Record(r.request, AcceptChart(db.get(), tables, r, chart, TodayDate(), settings));
 }
 
 AcceptResult ChartSession::NoDatabase() {

@@ -55,6 +55,8 @@ public:
     AcceptResult Accept(const ChartRequest& r);
     // The same for a request PrepareRequest made ready.
     AcceptResult Accept(const PreparedRequest& r);
+    // The engine every Accept computes with (the user's choice).
+    EngineChoice engine;
     // True after an Accept that did not make its chart, until one does: the
     // chart in hand is still that of `request`, whatever the controls hold.
     bool lastAcceptFailed = false;

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -72,6 +74,7 @@ FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(paren
     state_.currentRequest = [this] { return RequestFromControls(); };
     state_.placesChanged = [this] { RefillPlaces(); };
     state_.endProgram = [this] { Exit(); };
+    ShowEngine();
     RunLoadingSteps();
 }
 
@@ -127,6 +130,12 @@ void FrmDataSheet::BuildControls() {
     b.ns->setEditText("North");
     left->addLayout(BuildOptionFrames(central));
     left->addLayout(BuildButtons(central));
+    // The engine the next Accept computes with.
+    lblEngine_ = new QLabel(central);
+    lblEngine_->setObjectName("lblEngine");
+    lblEngine_->setTextFormat(Qt::PlainText);
+    lblEngine_->setWordWrap(true);
+    left->addWidget(lblEngine_);
     left->addStretch(1);
 
     // Right: the chart summary.
@@ -272,6 +281,21 @@ void FrmDataSheet::BuildMenus() {
          {addCommand(style, command::North, "&North "), addCommand(style, command::South, "&South"),
           addCommand(style, command::West, "&Western")})
         a->setCheckable(true);
+    // The engine and Rahu's node, each a choice of two, kept for the user.
+    style->addSeparator();
+    auto* engines = new QActionGroup(this);
+    for (QAction* a : {addCommand(style, command::EngineBuiltIn, "Engine: &Built-in"),
+                       addCommand(style, command::EnginePrecise, "Engine: &Precise (Swiss Ephemeris)")}) {
+        a->setCheckable(true);
+        engines->addAction(a);
+    }
+    style->addSeparator();
+    auto* nodes = new QActionGroup(this);
+    for (QAction* a : {addCommand(style, command::NodeMean, "Rahu: &Mean node"),
+                       addCommand(style, command::NodeTrue, "Rahu: &True node")}) {
+        a->setCheckable(true);
+        nodes->addAction(a);
+    }
     // Western stays enabled: the wheel is drawn for every chart, so all three styles are offered.
     QMenu* language = addMenu(command::Language, "&Language");
     addCommand(language, command::English, "&English");
@@ -321,6 +345,10 @@ void FrmDataSheet::Connect() {
     on(command::North, [this] { ApplyStyle(Style::North); });
     on(command::South, [this] { ApplyStyle(Style::South); });
     on(command::West, [this] { ApplyStyle(Style::Western); });
+    on(command::EngineBuiltIn, [this] { ChooseEngine(EngineKind::BuiltIn, state_.engine.trueNode); });
+    on(command::EnginePrecise, [this] { ChooseEngine(EngineKind::Precise, state_.engine.trueNode); });
+    on(command::NodeMean, [this] { ChooseEngine(state_.engine.kind, false); });
+    on(command::NodeTrue, [this] { ChooseEngine(state_.engine.kind, true); });
     on(command::English, [this] { SetLanguage(kEnglish); });
     on(command::Hindi, [this] { SetLanguage(kHindi); });
     on(command::Dasha, [this] { OpenNamedWindow(window::Dasha); });
@@ -492,6 +520,47 @@ void FrmDataSheet::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------------------
 // Menu commands
+
+EngineChoice FrmDataSheet::SavedEngine() {
+    const QSettings settings;
+    EngineChoice choice;
+    choice.kind = settings.value(QStringLiteral("engine/kind")).toString() == QLatin1String("precise")
+                      ? EngineKind::Precise
+                      : EngineKind::BuiltIn;
+    choice.trueNode = settings.value(QStringLiteral("engine/node")).toString() == QLatin1String("true");
+    return choice;
+}
+
+void FrmDataSheet::ChooseEngine(EngineKind kind, bool trueNode) {
+    state_.engine.kind = kind;
+    state_.engine.trueNode = trueNode;
+    QSettings settings;
+    settings.setValue(QStringLiteral("engine/kind"),
+                      kind == EngineKind::Precise ? QStringLiteral("precise") : QStringLiteral("builtin"));
+    settings.setValue(QStringLiteral("engine/node"),
+                      trueNode ? QStringLiteral("true") : QStringLiteral("mean"));
+    ShowEngine();
+}
+
+QString FrmDataSheet::EngineText(const EngineChoice& engine) {
+    if (engine.kind == EngineKind::BuiltIn) return QStringLiteral("Engine: built-in");
+    return QStringLiteral("Engine: precise (Swiss Ephemeris), Rahu at the %1 node")
+        .arg(engine.trueNode ? QStringLiteral("true") : QStringLiteral("mean"));
+}
+
+void FrmDataSheet::ShowEngine() {
+    RequireCommand(command::EngineBuiltIn)->setChecked(state_.engine.kind == EngineKind::BuiltIn);
+    RequireCommand(command::EnginePrecise)->setChecked(state_.engine.kind == EngineKind::Precise);
+    RequireCommand(command::NodeMean)->setChecked(!state_.engine.trueNode);
+    RequireCommand(command::NodeTrue)->setChecked(state_.engine.trueNode);
+    // The node belongs to the precise engine.
+    for (const char* n : {command::NodeMean, command::NodeTrue})
+        RequireCommand(n)->setEnabled(state_.engine.kind == EngineKind::Precise);
+    QString text = EngineText(state_.engine);
+    if (showsChart() && state_.chart.engine == EngineKind::Precise && state_.chart.moshier)
+        text += QStringLiteral("; the ephemeris files are missing: Moshier's model was used");
+    lblEngine_->setText(text);
+}
 
 void FrmDataSheet::ApplyStyle(Style style) {
     command(command::North)->setChecked(style == Style::North);

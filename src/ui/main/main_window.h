@@ -41,6 +41,11 @@ inline constexpr const char* Remove = "mnuRemove";
 inline constexpr const char* Chart = "mnuChart";
 inline constexpr const char* Style = "mnuStyle";
 inline constexpr const char* North = "mnuNorth";
+// The engine and Rahu's node, in the Style menu.
+inline constexpr const char* EngineBuiltIn = "mnuEngineBuiltIn";
+inline constexpr const char* EnginePrecise = "mnuEnginePrecise";
+inline constexpr const char* NodeMean = "mnuNodeMean";
+inline constexpr const char* NodeTrue = "mnuNodeTrue";
 inline constexpr const char* South = "mnuSouth";
 inline constexpr const char* West = "mnuWest";
 inline constexpr const char* Language = "mnuLanguage";
@@ -116,6 +121,12 @@ public:
     void RefillPlaces();
     enum class Style { North, South, Western };
     void ApplyStyle(Style style);
+    // The engine of the next Accepts and Rahu's node (Style menu), kept for
+    // the user (QSettings "engine/kind", "engine/node") and shown under the
+    // buttons (lblEngine).
+    void ChooseEngine(EngineKind kind, bool trueNode);
+    static EngineChoice SavedEngine();
+    static QString EngineText(const EngineChoice& engine);
     // "english" or "hindi": reloads the names, recomputes and redraws.
     void SetLanguage(const std::string& language);
     // The steps run each time the window becomes active: a chart another
@@ -163,6 +174,7 @@ private:
     // The command of that name; null, reported as SetEnabled says, when
     // there is none.
     QAction* RequireCommand(const char* name) const;
+    void ShowEngine();
     void Connect();
     void RunLoadingSteps();
     bool ObtainKpNumber(PreparedRequest& prepared);
@@ -225,7 +237,9 @@ private:
     QPushButton* cmdEdit_;
     QPushButton* cmdSave_;
     QPushButton* cmdNow_;
-    QLabel* lblNowAt_;  // "Now at New York City: 13/12/2026 1:10 PM EST"
+    QLabel* lblNowAt_;
+    QLabel* lblEngine_;  // the engine the next Accept computes with  // "Now at New York City: 13/12/2026
+                         // 1:10 PM EST"
     NorthChart* picNorth_;
     SouthChart* picSouth_;
     WesternWheel* picWest_;

@@ -146,6 +146,7 @@ bool FrmDataSheet::Accept() {
     ApplyCommandStates(SelectedChartType(), SelectedMethod());
     // 6.
     const bool computed = CastChart(*prepared);
+    ShowEngine();
     if (computed)
         SetEnabled(command::Chart, true);
     else if (!showsChart())

@@ -878,6 +878,45 @@ TEST_F(MainWindowTest, PlaceBoxFindsPlacesAsPeopleSpellThem) {
     EXPECT_FALSE(win->placeMissing());
 }
 
+// The Style menu chooses the engine of the next Accepts and Rahu's node; the
+// choice is kept for the user and shown under the buttons.
+TEST_F(MainWindowTest, TheEngineIsChosenKeptAndShown) {
+    Open();
+    TypeRequest("Ravi");
+    auto* engine = Child<QLabel>("lblEngine");
+    EXPECT_EQ(engine->text(), "Engine: built-in");
+    EXPECT_FALSE(win->command("mnuNodeTrue")->isEnabled()) << "the node belongs to the precise engine";
+    ClickAccept();
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    const CurrentChart builtIn = state->chart;
+    EXPECT_EQ(builtIn.engine, EngineKind::BuiltIn);
+
+    win->command("mnuEnginePrecise")->trigger();
+    EXPECT_EQ(engine->text(), "Engine: precise (Swiss Ephemeris), Rahu at the mean node");
+    EXPECT_EQ(FrmDataSheet::SavedEngine().kind, EngineKind::Precise);
+    ClickAccept();
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    EXPECT_EQ(state->chart.engine, EngineKind::Precise);
+    EXPECT_FALSE(state->chart.moshier);
+    EXPECT_NE(state->chart.lon[planet::Sun], builtIn.lon[planet::Sun]);
+    EXPECT_NEAR(state->chart.lon[planet::Sun], builtIn.lon[planet::Sun], 0.05) << "both engines agree closely";
+    const double meanRahu = state->chart.lon[planet::Rahu];
+
+    win->command("mnuNodeTrue")->trigger();
+    EXPECT_EQ(engine->text(), "Engine: precise (Swiss Ephemeris), Rahu at the true node");
+    ClickAccept();
+    EXPECT_TRUE(state->chart.trueNode);
+    EXPECT_NE(state->chart.lon[planet::Rahu], meanRahu);
+
+    // Back to the built-in engine, as the other tests and a new user expect it.
+    win->command("mnuNodeMean")->trigger();
+    win->command("mnuEngineBuiltIn")->trigger();
+    EXPECT_EQ(FrmDataSheet::SavedEngine().kind, EngineKind::BuiltIn);
+    EXPECT_FALSE(FrmDataSheet::SavedEngine().trueNode);
+    ClickAccept();
+    EXPECT_EQ(state->chart.lon, builtIn.lon);
+}
+
 TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
     RegisterWindows(*state);
     Open();
