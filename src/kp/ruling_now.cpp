@@ -7,7 +7,7 @@
 namespace orvik {
 
 RulingPlanetsOfMoment RulingPlanetsAt(NameTables& names, const ChartRequest& request,
-                                      const ClockReading& moment) {
+                                      const ClockReading& moment, const EngineChoice& engine) {
     ChartRequest at = RequestAtClock(request, moment);
     at.optBirth = true;
     at.optHorary = false;
@@ -19,7 +19,7 @@ RulingPlanetsOfMoment RulingPlanetsAt(NameTables& names, const ChartRequest& req
     }
 
     RulingPlanetsOfMoment result;
-    const ComputeOutcome computed = ComputeChart(at, names, result.chart);
+    const ComputeOutcome computed = ComputeChart(at, names, result.chart, engine);
     if (!computed.ok) {
         result.message = computed.message;
         return result;

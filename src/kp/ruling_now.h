@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chart/clock.h"
+#include "chart/compute.h"
 #include "chart/current_chart.h"
 #include "kp/ruling_planets.h"
 #include "store/chart_request.h"
@@ -29,6 +30,6 @@ struct RulingPlanetsOfMoment {
 // birth chart of the moment, so no KP number fixes the ascendant. Retro
 // marks, nodes and colours come from the planet rows of the moment's chart.
 RulingPlanetsOfMoment RulingPlanetsAt(NameTables& names, const ChartRequest& request,
-                                      const ClockReading& moment);
+                                      const ClockReading& moment, const EngineChoice& engine = {});
 
 }  // namespace orvik

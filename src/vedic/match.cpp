@@ -106,7 +106,7 @@ int matchPoints(const MatchPointTable& table, int girlSegment, int boySegment) {
 
 bool isRecommendable(int points) { return points >= 18; }
 
-MoonOfRequest computeMoonOfRequest(const ChartRequest& request) {
+MoonOfRequest computeMoonOfRequest(const ChartRequest& request, const EngineChoice& engine) {
     // The chart computation refuses an empty name and other chart types and
     // methods; the match window has none of these, so they are set here.
     ChartRequest r = request;
@@ -120,7 +120,7 @@ MoonOfRequest computeMoonOfRequest(const ChartRequest& request) {
     // Tithi and yoga names come with the chart; only the Moon is kept.
     static const NameTables tables = MakeNameTables();
     CurrentChart chart;
-    const ComputeOutcome outcome = ComputeChart(r, tables, chart);
+    const ComputeOutcome outcome = ComputeChart(r, tables, chart, engine);
     if (!outcome.ok) return {false, outcome.message, 0.0};
     return {true, {}, chart.lon[2]};
 }

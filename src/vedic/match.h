@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/compute.h"
 #include "store/chart_request.h"
 #include "zodiac/name_tables.h"
 
@@ -51,7 +52,7 @@ struct MoonOfRequest {
 // zone moved by the daylight hour for this computation only, the Vedic method
 // when optVedic is set and KP otherwise, always a birth chart. The name is not
 // looked at. Nothing is written anywhere; the request is left as it is.
-MoonOfRequest computeMoonOfRequest(const ChartRequest& request);
+MoonOfRequest computeMoonOfRequest(const ChartRequest& request, const EngineChoice& engine = {});
 
 // What the window shows and reads back of a Moon: the star and sign names in
 // the tables' language, and the numbers found again from those names.

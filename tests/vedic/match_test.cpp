@@ -187,25 +187,30 @@ TEST_F(PointTable, MissingOrExtraRowsAndMissingTable) {
         for (const auto points : row) ASSERT_EQ(points, 0);
 }
 
+// Built whole rather than assigned field by field: GCC 12 misreads the
+// inlined assignment of short literals as an overlapping copy (-Wrestrict).
 ChartRequest Hyderabad() {
-    ChartRequest r;
-    r.name = "Lakshmi";
-    r.day = "15";
-    r.month = "8";
-    r.year = "1987";
-    r.hour = "10";
-    r.minute = "30";
-    r.am = false;
-    r.pm = true;
-    r.longDeg = "78";
-    r.longMin = "29";
-    r.ew = "E";
-    r.latDeg = "17";
-    r.latMin = "23";
-    r.ns = "N";
-    r.gmtOffset = "+5:30";
-    r.zone = 5.5f;
-    return r;
+    return ChartRequest{.name = "Lakshmi",
+                        .lastName = "",
+                        .day = "15",
+                        .month = "8",
+                        .year = "1987",
+                        .hour = "10",
+                        .minute = "30",
+                        .am = false,
+                        .pm = true,
+                        .daylight = false,
+                        .place = "",
+                        .state = "",
+                        .country = "",
+                        .longDeg = "78",
+                        .longMin = "29",
+                        .ew = "E",
+                        .latDeg = "17",
+                        .latMin = "23",
+                        .ns = "N",
+                        .gmtOffset = "+5:30",
+                        .zone = 5.5f};
 }
 
 double ChartMoon(ChartRequest r, bool vedic) {
@@ -251,6 +256,22 @@ TEST(MoonOfRequest, TheChartsMoonUnderVedicOrKp) {
     const MoonOfRequest refused = computeMoonOfRequest(far);
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(refused.message.empty());
+}
+
+// The precise engine's Moon, when it is chosen: close to the built-in one,
+// not the same.
+TEST(MoonOfRequest, TheChosenEngineComputesTheMoon) {
+    EngineChoice precise;
+    precise.kind = EngineKind::Precise;
+    for (const bool vedic : {true, false}) {
+        ChartRequest r = Hyderabad();
+        r.optVedic = vedic;
+        const MoonOfRequest builtIn = computeMoonOfRequest(r);
+        const MoonOfRequest exact = computeMoonOfRequest(r, precise);
+        ASSERT_TRUE(builtIn.ok && exact.ok);
+        EXPECT_NE(exact.moon, builtIn.moon);
+        EXPECT_NEAR(exact.moon, builtIn.moon, 0.05);
+    }
 }
 
 TEST(MoonOfRequest, DaylightMovesTheZoneForThisComputationOnly) {

@@ -310,12 +310,13 @@ void WriteAshtakavarga(JsonWriter& w, const CurrentChart& chart, const NameTable
 }
 
 // Member match: the request's Moon under Vedic and under KP.
-void WriteMatchMoons(JsonWriter& w, const ChartRequest& request, NameTables& names, const ShownNames& shown) {
+void WriteMatchMoons(JsonWriter& w, const ChartRequest& request, NameTables& names, const ShownNames& shown,
+                     const EngineChoice& engine) {
     w.BeginObject();
     for (const bool vedic : {true, false}) {
         ChartRequest r = request;
         r.optVedic = vedic;
-        const MoonOfRequest moon = computeMoonOfRequest(r);
+        const MoonOfRequest moon = computeMoonOfRequest(r, engine);
         w.Key(vedic ? "vedic" : "kp");
         if (moon.ok) {
             w.BeginObject();
@@ -478,7 +479,7 @@ ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
     }
     if (members.Has(Member::Saptavarga)) WriteSaptavarga(top.Key("saptavarga"), chart);
     if (members.Has(Member::Ashtakavarga)) WriteAshtakavarga(top.Key("ashtakavarga"), chart, names, shown);
-    if (members.Has(Member::Match)) WriteMatchMoons(top.Key("match"), request, names, shown);
+    if (members.Has(Member::Match)) WriteMatchMoons(top.Key("match"), request, names, shown, run.engine);
     // --now-utc: the instant as the clocks at the place showed it.
     std::optional<ClockReading> moment = now;
     if (run.nowUtc) {
@@ -493,7 +494,7 @@ ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
         moment && zone.choice.fromZoneDatabase ? ZoneInForce(db, request, *moment) : request;
     if (const auto refused = WriteAspects(top, chart, atMoment, moment, members)) return Refused(*refused);
     if (moment && members.Has(Member::RulingNow)) {
-        const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, atMoment, *moment);
+        const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, atMoment, *moment, run.engine);
         if (!ruling.ok) return Refused(ruling.message);
         WriteRulingNow(top.Key("rulingNow"), *moment, ruling, shown);
     }

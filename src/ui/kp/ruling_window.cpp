@@ -246,7 +246,7 @@ void FrmRP::ShowNow() {
     // The chart's place, with the zone and daylight flag in force at the
     // moment when the place has a zone id, else the request's own.
     const ChartRequest request = ZoneInForce(state_.db.get(), state_.request, moment_);
-    const RulingPlanetsOfMoment now = RulingPlanetsAt(state_.tables, request, moment_);
+    const RulingPlanetsOfMoment now = RulingPlanetsAt(state_.tables, request, moment_, state_.engine);
     if (!now.ok) {
         if (state_.dialogs) state_.Ask().Message(this, QString::fromStdString(now.message));
         return;

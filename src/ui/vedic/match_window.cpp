@@ -451,7 +451,7 @@ bool FrmMarriageMatchPoints::Accept() {
         state_.Ask().Message(this, QString::fromLatin1(kDateRangeMessage));
         return false;
     }
-    const MoonOfRequest moon = computeMoonOfRequest(request);
+    const MoonOfRequest moon = computeMoonOfRequest(request, state_.engine);
     if (!moon.ok || !std::isfinite(moon.moon)) {
         state_.Ask().Message(
             this, moon.ok ? QStringLiteral("The Moon of this moment cannot be computed.") : Q(moon.message));
