@@ -88,7 +88,7 @@ QString FrmAbout::DatabaseText(const QString& databasePath) {
     return databasePath.isEmpty() ? QString() : QStringLiteral("Database: ") + databasePath;
 }
 
-FrmAbout::FrmAbout(QWidget* parent, const QString& databasePath) : QDialog(parent) {
+FrmAbout::FrmAbout(QWidget* parent, const QString& databasePath, const QString& engine) : QDialog(parent) {
     setObjectName("frmAbout");
     setWindowTitle(QStringLiteral("About ") + kTitle);
     ApplyWindowBackground(this);
@@ -110,6 +110,8 @@ FrmAbout::FrmAbout(QWidget* parent, const QString& databasePath) : QDialog(paren
     auto* database = MakeLabel(this, "lblDatabase", DatabaseText(QDir::toNativeSeparators(databasePath)));
     database->setTextInteractionFlags(Qt::TextSelectableByMouse);
     database->setVisible(!databasePath.isEmpty());
+    auto* engineLine = MakeLabel(this, "lblEngine", engine);
+    engineLine->setVisible(!engine.isEmpty());
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName("cmdOK");
@@ -135,6 +137,7 @@ FrmAbout::FrmAbout(QWidget* parent, const QString& databasePath) : QDialog(paren
     layout->addLayout(top);
     layout->addWidget(credit);
     layout->addWidget(database);
+    layout->addWidget(engineLine);
     layout->addLayout(bottom);
     resize(520, 320);
 }

@@ -13,7 +13,10 @@ class Dialogs;
 class FrmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmAbout(QWidget* parent = nullptr, const QString& databasePath = {});
+    // `engine`: which engine computes the charts ("Engine: built-in"); no
+    // line when empty.
+    explicit FrmAbout(QWidget* parent = nullptr, const QString& databasePath = {},
+                      const QString& engine = {});
 
     // "Version " + major.minor.revision of the build's version.
     static QString VersionText();

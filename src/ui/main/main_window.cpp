@@ -369,7 +369,8 @@ void FrmDataSheet::Connect() {
     on(command::Knowhow, [this] { OpenNamedWindow(window::Knowhow); });
     on(command::Print, [this] { PrintWindow(); });
     on(command::About, [this] {
-        auto* about = new FrmAbout(this, state_.db ? state_.db->path() : QString());
+        auto* about =
+            new FrmAbout(this, state_.db ? state_.db->path() : QString(), EngineText(state_.engine));
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();
     });

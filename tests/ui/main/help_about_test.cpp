@@ -169,6 +169,10 @@ TEST(FrmAbout, ShowsTitleVersionDescriptionWarningAndCredit) {
               "Orvik is free software under the GNU Affero General Public License 3.0 or later; its precise "
               "engine is Swiss Ephemeris (Astrodienst, AGPL).");
     EXPECT_FALSE(about.findChild<QLabel*>("lblDatabase")->isVisibleTo(&about)) << "no database, no line";
+    EXPECT_FALSE(about.findChild<QLabel*>("lblEngine")->isVisibleTo(&about));
+    FrmAbout withEngine(nullptr, {}, QStringLiteral("Engine: built-in"));
+    EXPECT_EQ(withEngine.findChild<QLabel*>("lblEngine")->text(), "Engine: built-in");
+    EXPECT_TRUE(withEngine.findChild<QLabel*>("lblEngine")->isVisibleTo(&withEngine));
 
     about.show();
     auto* ok = about.findChild<QPushButton*>("cmdOK");
