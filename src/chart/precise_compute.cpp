@@ -1,7 +1,5 @@
 #include "chart/precise_compute.h"
 
-#include <cmath>
-
 #include "engine/houses.h"
 #include "engine/time_angles.h"
 #include "precise/swiss.h"
@@ -48,17 +46,12 @@ precise::Division DivisionOf(Method method) {
     return precise::Division::Porphyry;
 }
 
-double Normalized(double degrees) {
-    double d = std::fmod(degrees, 360.0);
-    return d < 0.0 ? d + 360.0 : d;
-}
-
 // The positions of the bodies into lon[offset + id], with Ketu opposite Rahu.
 void Place(const precise::Positions& p, CurrentChart& c, int offset) {
     for (const auto& [id, body] : kBodies)
         c.lon[static_cast<std::size_t>(id + offset)] = p.bodies[static_cast<std::size_t>(body)].longitude;
     c.lon[static_cast<std::size_t>(planet::Ketu + offset)] =
-        Normalized(c.lon[static_cast<std::size_t>(planet::Rahu + offset)] + 180.0);
+        NormalizeDegrees(c.lon[static_cast<std::size_t>(planet::Rahu + offset)] + 180.0);
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ bool ComputePreciseEngine(CurrentChart& c) {
     if (c.chartType == ChartType::KpHorary) {
         const double ascendant = KpHoraryAscendant(c.kpNumber, 0.0) + 0.0001;
         houses = precise::HousesForAscendant(jd, c.latitude, ascendant, DivisionOf(c.method), zodiac);
-        c.kpAscendant = Normalized(ascendant + c.ayanamsa);
+        c.kpAscendant = NormalizeDegrees(ascendant + c.ayanamsa);
     } else {
         houses = precise::HousesAt(jd, c.latitude, eastLongitude, DivisionOf(c.method), zodiac);
     }

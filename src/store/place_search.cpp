@@ -40,18 +40,14 @@ QString PlainLetter(char32_t c) {
     }
 }
 
-QString ShadowedBy(const QString& atlasAlias) {
-    return QStringLiteral(
-               "EXISTS (SELECT 1 FROM main.place m WHERE m.placekey = %1.placekey AND m.Place = "
-               "%1.Place COLLATE NOCASE)")
-        .arg(atlasAlias);
-}
-
 void SetError(QString* error, const QSqlQuery& query) {
     if (error != nullptr) *error = query.lastError().text();
 }
 
 }  // namespace
+
+const char* const kAtlasPlaceShadowed =
+    "EXISTS (SELECT 1 FROM main.place m WHERE m.placekey = a.placekey AND m.Place = a.Place COLLATE NOCASE)";
 
 QString SearchKey(const QString& text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
@@ -215,7 +211,7 @@ std::vector<PlaceMatch> FindPlaces(Database& db, const QString& typed, int limit
             " FROM atlas.alias l JOIN atlas.place p ON p.Place = l.Place COLLATE NOCASE"
             " WHERE l.aliaskey >= :low AND l.aliaskey < :high GROUP BY p.rowid"
             ") ORDER BY exact DESC, atlas, population DESC, ord, alias IS NOT NULL LIMIT :rows")
-            .arg(ShadowedBy(QStringLiteral("a")));
+            .arg(QLatin1String(kAtlasPlaceShadowed));
     QSqlQuery query(db.connection());
     query.setForwardOnly(true);
     query.prepare(statement);

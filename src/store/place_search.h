@@ -21,6 +21,10 @@
 
 namespace orvik {
 
+// The condition on an atlas place row named "a" that a user's place of the
+// same name stands in for it (the finds leave such a row out).
+extern const char* const kAtlasPlaceShadowed;
+
 // The search key of a name.
 QString SearchKey(const QString& text);
 

@@ -47,10 +47,6 @@ void BindRange(QSqlQuery& query, const QString& typed) {
     query.bindValue(QStringLiteral(":high"), range.high);
 }
 
-// An atlas place that a user's place of the same name stands in for.
-const char* kShadowed =
-    "EXISTS (SELECT 1 FROM main.place m WHERE m.placekey = a.placekey AND m.Place = a.Place COLLATE NOCASE)";
-
 // Writes the search keys of a stored row.
 bool StoreKeys(Database& db, qint64 rowid, const PlaceRecord& record) {
     QSqlQuery query(db.connection());
@@ -111,7 +107,7 @@ qint64 FindPlaceNamed(Database& db, const QString& place, qint64 exceptRowid) {
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT rowid, Place FROM main.place WHERE placekey = :key UNION ALL "
                                  "SELECT -rowid, Place FROM atlas.place a WHERE placekey = :key AND NOT ") +
-                  QLatin1String(kShadowed));
+                  QLatin1String(kAtlasPlaceShadowed));
     query.bindValue(QStringLiteral(":key"), SearchKey(name));
     if (!query.exec()) return 0;
     while (query.next()) {
@@ -282,7 +278,7 @@ QString PlaceRowSet::Statement(bool oneRow) const {
             "SELECT %1, rowid AS id, 0 AS arm, rowid AS ord, countrykey AS ck FROM main.place%2 UNION ALL "
             "SELECT %1, -rowid, 1, rowid, countrykey FROM atlas.place a WHERE %3NOT %4")
             .arg(columns, condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition, where,
-                 QLatin1String(kShadowed));
+                 QLatin1String(kAtlasPlaceShadowed));
     if (oneRow) return statement;
     if (Whole()) {
         // Each arm in rowid order, the user's first: the rows come as the
@@ -293,7 +289,7 @@ QString PlaceRowSet::Statement(bool oneRow) const {
                    "UNION ALL SELECT * FROM (SELECT %1, -rowid, 1, rowid FROM atlas.place a WHERE NOT %2 "
                    "ORDER "
                    "BY rowid)")
-            .arg(columns, QLatin1String(kShadowed));
+            .arg(columns, QLatin1String(kAtlasPlaceShadowed));
     }
     // By the country's search key: each arm comes in that order from its
     // index, so only the rows of one country are sorted.

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QTimeZone>
 #include <QVariant>
@@ -12,6 +11,7 @@
 
 #include "engine/values.h"
 #include "store/place_search.h"
+#include "store/places.h"
 
 namespace orvik {
 
@@ -177,14 +177,8 @@ LocalMoment RequestMoment(const ChartRequest& request) {
 
 QString PlaceZoneId(Database& db, const QString& place) {
     const std::optional<FoundPlace> found = FindPlaceByName(db, place);
-    if (!found) return QString();
-    QSqlQuery query(db.connection());
-    query.setForwardOnly(true);
-    query.prepare(found->id > 0 ? QStringLiteral("SELECT zoneid FROM main.place WHERE rowid = ?")
-                                : QStringLiteral("SELECT zoneid FROM atlas.place WHERE rowid = ?"));
-    query.addBindValue(found->id > 0 ? found->id : -found->id);
-    if (query.exec() && query.next()) return query.value(0).toString().trimmed();
-    return QString();
+    const std::optional<PlaceRecord> record = found ? ReadPlace(db, found->id) : std::nullopt;
+    return record ? record->zoneId.trimmed() : QString();
 }
 
 ZoneAtDateResult ZoneOfRequestAt(Database& db, const ChartRequest& request, const QDate& date,
