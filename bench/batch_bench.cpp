@@ -29,30 +29,32 @@ const char* const kMethods[] = {"kp", "vedic", "western", "ramana"};
 
 // Request i: a day and minute of its own, at Hyderabad by coordinates or by
 // name. `methods` of kMethods take turns (1: KP only).
-std::string RequestLine(int i, int methods, bool placeByName) {
+std::string RequestLine(int i, int methods, bool placeByName, bool precise) {
     const bool pm = i % 2 == 1;
     std::string line = "{\"id\": " + std::to_string(i) + ", \"name\": \"Scan\", \"date\": \"" +
                        std::to_string(1 + i % 28) + "/" + std::to_string(1 + i / 28 % 12) + "/" +
                        std::to_string(1950 + i % 60) + "\", \"time\": \"" + std::to_string(1 + i % 12) + ":" +
                        (i % 60 < 10 ? "0" : "") + std::to_string(i % 60) + "\", \"ampm\": \"" +
                        (pm ? "PM" : "AM") + "\", \"method\": \"" + kMethods[i % methods] + "\", ";
+    if (precise) line += "\"engine\": \"precise\", ";
     line += placeByName ? "\"place\": \"Hyderabad\"}"
                         : "\"offset\": \"+5:30\", \"longitude\": \"78:29E\", \"latitude\": \"17:23N\"}";
     return line;
 }
 
-std::vector<std::string> RequestLines(int methods, bool placeByName) {
+std::vector<std::string> RequestLines(int methods, bool placeByName, bool precise) {
     std::vector<std::string> lines;
-    for (int i = 0; i < kLines; ++i) lines.push_back(RequestLine(i, methods, placeByName));
+    for (int i = 0; i < kLines; ++i) lines.push_back(RequestLine(i, methods, placeByName, precise));
     return lines;
 }
 
-void RunLines(benchmark::State& state, const std::string& fields, int methods, bool placeByName) {
+void RunLines(benchmark::State& state, const std::string& fields, int methods, bool placeByName,
+              bool precise = false) {
     BatchSettings settings;
     settings.members = MemberSet::Parse(fields);
     settings.today = {1, 6, 2024};
     Batch batch(settings);
-    const std::vector<std::string> lines = RequestLines(methods, placeByName);
+    const std::vector<std::string> lines = RequestLines(methods, placeByName, precise);
     // The first line opens the database when the members need it; that is
     // paid once per batch and kept out of the figure.
     bool failed = false;
@@ -79,6 +81,11 @@ void RunLines(benchmark::State& state, const std::string& fields, int methods, b
 void BatchChart(benchmark::State& state) { RunLines(state, "chart", 1, false); }
 void BatchChartAllMethods(benchmark::State& state) { RunLines(state, "chart", 4, false); }
 void BatchChartPlaceByName(benchmark::State& state) { RunLines(state, "chart", 1, true); }
+// The same lines with "engine": "precise": Swiss Ephemeris computes them.
+void BatchChartPrecise(benchmark::State& state) { RunLines(state, "chart", 1, false, true); }
+void BatchTablesPrecise(benchmark::State& state) {
+    RunLines(state, "chart,house,planet,psignify,markers,dasha", 1, false, true);
+}
 // The chart with the lords of every cusp and planet: Accept writes the
 // tables into the in-memory copy, then significators and dasha.
 void BatchTables(benchmark::State& state) {
@@ -93,6 +100,8 @@ void BatchEverything(benchmark::State& state) {
 BENCHMARK(BatchChart);
 BENCHMARK(BatchChartAllMethods);
 BENCHMARK(BatchChartPlaceByName);
+BENCHMARK(BatchChartPrecise);
+BENCHMARK(BatchTablesPrecise);
 BENCHMARK(BatchTables);
 BENCHMARK(BatchEverything);
 

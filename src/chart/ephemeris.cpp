@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "chart/precise_compute.h"
 #include "engine/houses.h"
 #include "engine/orbits.h"
 #include "engine/time_angles.h"
@@ -137,7 +138,17 @@ std::optional<double> EphemerisCellLongitude(std::string_view text) {
 
 // ---- rows -------------------------------------------------------------------------
 
-EphemerisRow ComputeEphemerisRow(PlanetState& work, Method method, const CivilDate& date) {
+EphemerisRow ComputeEphemerisRow(PlanetState& work, Method method, const CivilDate& date,
+                                 const EngineChoice& engine) {
+    if (engine.kind == EngineKind::Precise) {
+        EphemerisRow row;
+        row.date = date;
+        const double jd = precise::JulianDay(date.year, date.month, date.day, 0.0);
+        if (PreciseBodies(jd, method, engine.trueNode, row.lon, row.retro)) {
+            for (std::size_t i = 1; i <= 12; ++i) row.cell[i] = EphemerisCellText(row.lon[i], row.retro[i]);
+        }
+        return row;
+    }
     const std::int32_t dayNumber = RoundToInt32(DayNumber(date.day, date.month, date.year));
     work.centuries = TimeArgument(dayNumber, 0.0);
     work.method = method;
@@ -154,11 +165,13 @@ EphemerisRow ComputeEphemerisRow(PlanetState& work, Method method, const CivilDa
 }
 
 void ForEachEphemerisRow(const PlanetState& chart, Method method, const CivilDate& start,
-                         const CivilDate& end, const std::function<void(const EphemerisRow&)>& row) {
+                         const CivilDate& end, const std::function<void(const EphemerisRow&)>& row,
+                         const EngineChoice& engine) {
     PlanetState work = chart;
     const std::int64_t first = DaysFromCivil(start);
     const std::int64_t last = DaysFromCivil(end);
-    for (std::int64_t d = first; d <= last; ++d) row(ComputeEphemerisRow(work, method, CivilFromDays(d)));
+    for (std::int64_t d = first; d <= last; ++d)
+        row(ComputeEphemerisRow(work, method, CivilFromDays(d), engine));
 }
 
 PlanetState EphemerisSeed(Method method, const CivilDate& date) {
@@ -177,15 +190,15 @@ std::optional<std::string> EphemerisRangeMessage(const CivilDate& start, const C
 }
 
 EphemerisFill FillEphemeris(const PlanetState& chart, Method method, const CivilDate& start,
-                            const CivilDate& end) {
+                            const CivilDate& end, const EngineChoice& engine) {
     EphemerisFill fill;
     if (const auto message = EphemerisRangeMessage(start, end)) {
         fill.message = *message;
         return fill;
     }
     fill.rows.reserve(static_cast<std::size_t>(DaysBetween(start, end) + 1));
-    ForEachEphemerisRow(chart, method, start, end,
-                        [&fill](const EphemerisRow& r) { fill.rows.push_back(r); });
+    ForEachEphemerisRow(
+        chart, method, start, end, [&fill](const EphemerisRow& r) { fill.rows.push_back(r); }, engine);
     fill.ok = true;
     return fill;
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/compute.h"
 #include "engine/chart_state.h"
 #include "zodiac/name_tables.h"
 
@@ -70,13 +71,19 @@ struct EphemerisRow {
 // `work`, the caller's working copy (its lon[0] and ayanamsa are used and
 // kept; the planet slots, retrograde flags, sun and perturbation terms and T
 // are overwritten).
-EphemerisRow ComputeEphemerisRow(PlanetState& work, Method method, const CivilDate& date);
+//
+// With the precise engine a row is the bodies of that moment from Swiss
+// Ephemeris in the method's zodiac (each row's own ayanamsa); `work` is not
+// used. A row Swiss Ephemeris cannot compute has empty cells.
+EphemerisRow ComputeEphemerisRow(PlanetState& work, Method method, const CivilDate& date,
+                                 const EngineChoice& engine = {});
 
 // Calls `row` for each date of [start, end] in order, computed from a working
 // copy of `chart` with `method`. Nothing happens for end < start. Rows are
 // made one at a time, so any range takes the same memory.
 void ForEachEphemerisRow(const PlanetState& chart, Method method, const CivilDate& start,
-                         const CivilDate& end, const std::function<void(const EphemerisRow&)>& row);
+                         const CivilDate& end, const std::function<void(const EphemerisRow&)>& row,
+                         const EngineChoice& engine = {});
 
 // A planet state standing in for a chart where there is none (orvik-chart's
 // ephemeris mode): the ayanamsa and lon[0] that a chart of `date` at 0h UT
@@ -96,7 +103,7 @@ struct EphemerisFill {
 
 // The rows of the window for [start, end], or the range's message and no rows.
 EphemerisFill FillEphemeris(const PlanetState& chart, Method method, const CivilDate& start,
-                            const CivilDate& end);
+                            const CivilDate& end, const EngineChoice& engine = {});
 
 // The detail window of a clicked cell (column 1..12 of a row).
 struct EphemerisDetail {

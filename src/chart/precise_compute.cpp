@@ -32,13 +32,17 @@ precise::Ayanamsa AyanamsaOf(Method method) {
     return precise::Ayanamsa::Lahiri;
 }
 
+// The built-in engine's divisions: Placidus for KP and Western, the
+// trisection of the quadrants for Vedic and Ramana. For Ramana these are
+// Sripati's bhava madhyas, so cusp 1 stays the ascendant as the pictures and
+// tables take it (Swiss Ephemeris's Sripati houses are the sandhis between
+// them, where house 1 begins before the ascendant).
 precise::Division DivisionOf(Method method) {
     switch (method) {
         case Method::KP:
         case Method::Western:
             return precise::Division::Placidus;
         case Method::Ramana:
-            return precise::Division::Sripati;
         case Method::Vedic:
         case Method::None:
             break;
@@ -55,6 +59,28 @@ void Place(const precise::Positions& p, CurrentChart& c, int offset) {
 }
 
 }  // namespace
+
+precise::Ayanamsa PreciseZodiacOf(Method method) {
+    return method == Method::Western ? precise::Ayanamsa::None : AyanamsaOf(method);
+}
+
+bool PreciseBodies(double julianDayUt, Method method, bool trueNode, std::array<double, 13>& lon,
+                   std::array<bool, 13>& retro, bool* moshier) {
+    const precise::Positions p = precise::PositionsAt(julianDayUt, PreciseZodiacOf(method),
+                                                      trueNode ? precise::Node::True : precise::Node::Mean);
+    if (!p.ok) return false;
+    lon.fill(0.0);
+    retro.fill(false);
+    for (const auto& [id, body] : kBodies) {
+        const auto& b = p.bodies[static_cast<std::size_t>(body)];
+        lon[static_cast<std::size_t>(id)] = b.longitude;
+        if (id != planet::Sun && id != planet::Moon && id != planet::Rahu)
+            retro[static_cast<std::size_t>(id)] = b.retrograde;
+    }
+    lon[planet::Ketu] = NormalizeDegrees(lon[planet::Rahu] + 180.0);
+    if (moshier) *moshier = p.source == precise::Source::Moshier;
+    return true;
+}
 
 bool ComputePreciseEngine(CurrentChart& c) {
     c.dayNumber = RoundToInt32(DayNumber(c.day, c.month, c.year));

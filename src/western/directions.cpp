@@ -1,11 +1,13 @@
 #include "western/directions.h"
 
 #include "chart/compute.h"
+#include "chart/precise_compute.h"
 #include "engine/houses.h"
 
 namespace orvik {
 
-ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& now) {
+ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& now,
+                               const EngineChoice& engine) {
     const ChartRequest at = RequestAtClock(request, now);
 
     ChartForNow result;
@@ -25,7 +27,18 @@ ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& 
     c.method = read.method;
     c.chartType = read.chartType;
     c.kpNumber = read.kpNumber;
-    ComputeEngine(c);
+    if (engine.kind == EngineKind::Precise) {
+        CurrentChart precise;
+        static_cast<ChartState&>(precise) = c;
+        precise.trueNode = engine.trueNode;
+        if (!ComputePreciseEngine(precise)) {
+            result.message = kPreciseFailedMessage;
+            return result;
+        }
+        c = precise;
+    } else {
+        ComputeEngine(c);
+    }
     result.ok = true;
     return result;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/clock.h"
+#include "chart/compute.h"
 #include "engine/chart_state.h"
 #include "store/chart_request.h"
 #include "western/aspects.h"
@@ -24,7 +25,9 @@ struct ChartForNow {
 // gives tropical houses (ayanamsa 0) and bodies turned tropical with the Vedic
 // ayanamsa of the moment, as a Western chart has them. A request the chart
 // computation refuses (no name, no method, ...) is refused with its message.
-ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& now);
+// `engine` computes it, as the chart in hand was computed.
+ChartForNow computeChartForNow(const ChartRequest& request, const ClockReading& now,
+                               const EngineChoice& engine = {});
 
 // Directions, 15 rows by 15 columns: row i = 1..14 is natal point i, column
 // j = i..14 is today's point j. The diagonal compares a point with its own

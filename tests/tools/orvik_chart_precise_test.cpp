@@ -50,6 +50,10 @@ TEST(OrvikChartPrecise, EveryMethodAndChartTypeSaysWhichEngineAndStaysInItsZodia
             const QJsonArray tropical = western["lon"].toArray();
             for (int id = 1; id <= 12; ++id)
                 EXPECT_NEAR(Apart(lon[id].toDouble() + ayanamsa, tropical[id].toDouble()), 0.0, 1e-6) << id;
+            // Cusp 1 is the ascendant under every method (Ramana's too).
+            EXPECT_NEAR(
+                Apart(c["cusp"].toArray()[0].toDouble() + ayanamsa, western["cusp"].toArray()[0].toDouble()),
+                0.0, 1e-6);
         }
     }
     // The built-in engine's chart reads as it always has.
@@ -97,6 +101,60 @@ TEST(OrvikChartPrecise, TheTrueNodeMovesRahuAndKetuTogether) {
         EXPECT_EQ(o.status, 2);
         EXPECT_TRUE(o.err.contains(r.says)) << o.err.toStdString();
     }
+}
+
+// The ephemeris rows, the directions' chart of the moment and the match Moons
+// are computed by the engine chosen, as the chart itself.
+TEST(OrvikChartPrecise, EphemerisDirectionsAndMatchComputeWithTheChosenEngine) {
+    // An ephemeris row is the chart of 0h universal time of its day.
+    for (const char* method : {"vedic", "kp", "western"}) {
+        SCOPED_TRACE(method);
+        const Output rows = RunTool({"ephemeris", "--from", "1985-08-14", "--to", "1985-08-15", "--method",
+                                     method, "--engine", "precise", "--node", "true"});
+        ASSERT_EQ(rows.status, 0) << rows.err.toStdString();
+        const QJsonArray row =
+            QJsonDocument::fromJson(rows.out.split('\n').value(1)).object()["lon"].toArray();
+        const QJsonObject chart =
+            Chart({"--name",   "X",        "--date",   "15/8/1985",   "--time", "12:00",      "--ampm",
+                   "AM",       "--offset", "+0:00",    "--longitude", "0:00E",  "--latitude", "0:00N",
+                   "--method", method,     "--engine", "precise",     "--node", "true"});
+        ASSERT_EQ(row.size(), 12);
+        for (int id = 1; id <= 12; ++id)
+            EXPECT_NEAR(Apart(row[id - 1].toDouble(), chart["lon"].toArray()[id].toDouble()), 0.0, 1e-9)
+                << id;
+    }
+
+    // Directions: today's ascendant is that of a precise chart of the moment.
+    const Output directions =
+        RunTool(kChennai + QStringList{"--engine", "precise", "--now", "2024-03-01 10:00"});
+    ASSERT_EQ(directions.status, 0) << directions.err.toStdString();
+    const double ascendantNow = QJsonDocument::fromJson(directions.out)
+                                    .object()["directions"]
+                                    .toObject()["points"]
+                                    .toArray()[0]
+                                    .toDouble();
+    const QJsonObject now = Chart({"--name", "X", "--date", "1/3/2024", "--time", "10:00", "--ampm", "AM",
+                                   "--place", "Chennai", "--engine", "precise"});
+    EXPECT_NEAR(Apart(ascendantNow, now["cusp"].toArray()[0].toDouble()), 0.0, 1e-9);
+
+    // The match: each Moon is the precise chart's, and the object says so.
+    const Output match =
+        RunTool({"match", "--girl-date", "14/8/1985", "--girl-time", "10:25", "--girl-ampm", "PM",
+                 "--girl-place", "Chennai", "--boy-date", "1/3/1984", "--boy-time", "10:00", "--boy-place",
+                 "Chennai", "--method", "vedic", "--engine", "precise"});
+    ASSERT_EQ(match.status, 0) << match.err.toStdString();
+    const QJsonObject scored = QJsonDocument::fromJson(match.out).object();
+    EXPECT_EQ(scored["engine"].toString(), "precise");
+    EXPECT_EQ(scored["node"].toString(), "mean");
+    const QJsonObject girl = Chart(kChennai + QStringList{"--engine", "precise", "--method", "vedic"});
+    EXPECT_NEAR(Apart(scored["girl"].toObject()["moon"].toDouble(), girl["lon"].toArray()[2].toDouble()), 0.0,
+                1e-9);
+    EXPECT_FALSE(
+        QJsonDocument::fromJson(RunTool({"match", "--girl-date", "14/8/1985", "--boy-date", "1/3/1984",
+                                         "--girl-place", "Chennai", "--boy-place", "Chennai"})
+                                    .out)
+            .object()
+            .contains("engine"));
 }
 
 }  // namespace

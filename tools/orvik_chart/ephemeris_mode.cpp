@@ -21,7 +21,7 @@ CivilDate EphemerisDate(const std::string& text, const char* option) {
 }
 
 std::string EphemerisUnknown(const std::string&, const std::string& spelled) {
-    return "the ephemeris takes --from, --to and --method, not \"" + spelled + "\"";
+    return "the ephemeris takes --from, --to, --method, --engine and --node, not \"" + spelled + "\"";
 }
 
 }  // namespace
@@ -29,6 +29,7 @@ std::string EphemerisUnknown(const std::string&, const std::string& spelled) {
 int EphemerisMain(const std::vector<std::string>& args) {
     CivilDate from, to;
     Method method = Method::KP;
+    EngineChoice engine;
     try {
         OptionGrammar grammar;
         grammar.modes = kEphemeris;
@@ -54,6 +55,7 @@ int EphemerisMain(const std::vector<std::string>& args) {
                 throw BadOption{"--method must be vedic, kp, western or ramana, not \"" + o.Get(Opt::Method) +
                                 "\""};
         }
+        engine = EngineOf(o);
         if (to < from)
             throw BadOption{"the range is reversed: --to " + o.Get(Opt::To) + " comes before --from " +
                             o.Get(Opt::From)};
@@ -68,11 +70,14 @@ int EphemerisMain(const std::vector<std::string>& args) {
     }
 
     const PlanetState seed = EphemerisSeed(method, from);
-    ForEachEphemerisRow(seed, method, from, to, [](const EphemerisRow& row) {
-        std::string line = EphemerisJsonLine(row);
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), stdout);
-    });
+    ForEachEphemerisRow(
+        seed, method, from, to,
+        [](const EphemerisRow& row) {
+            std::string line = EphemerisJsonLine(row);
+            line += '\n';
+            std::fwrite(line.data(), 1, line.size(), stdout);
+        },
+        engine);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return Fail(kExitFailed, "the output could not be written");
     return 0;

@@ -4,6 +4,7 @@ namespace orvik::chart_tool {
 
 const char* const kHelp = R"(Usage: orvik-chart [options]
        orvik-chart ephemeris --from YYYY-MM-DD --to YYYY-MM-DD [--method METHOD]
+                         [--engine ENGINE [--node NODE]]
        orvik-chart --batch [--fields LIST] [--db PATH]   (see --batch --help)
 
 Computes one chart exactly as the Accept button does (chart, tables house,
@@ -113,6 +114,8 @@ line with date, dateText, lon, retro and cells, as the ephemeris window lists
 them; --method as above (default kp). Uranus, Neptune, Pluto and the Western
 conversion take the ayanamsa of the first day, as the window takes that of the
 chart in hand. Dates before 15 October 1582 are read in the Julian calendar.
+With --engine precise each row is Swiss Ephemeris's bodies of that moment in
+the method's zodiac, with that day's own ayanamsa; --node as above.
 
 Numbers are printed so that they read back exactly. Exit status: 0 on
 success, 2 for bad options or a request the program refuses (the message is
@@ -145,6 +148,10 @@ front: --girl-date, --girl-time, --girl-ampm, --girl-daylight or
   --method METHOD        kp (default) or vedic
   --language LANG, --unicode, --db PATH
                          as above; the database is only read
+  --engine ENGINE, --node NODE
+                         as above: which engine computes both Moons; with
+                         the precise engine the object also has engine and
+                         node
 Example:
   orvik-chart match --girl-date 12/3/1992 --girl-time 6:40 \
       --girl-place Hyderabad --boy-date 2/11/1989 --boy-time 11:15 \

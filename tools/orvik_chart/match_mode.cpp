@@ -89,6 +89,10 @@ int MatchMain(const std::vector<std::string>& args) {
     std::string text;
     JsonWriter top(text, Layout::Indented);
     top.BeginObject().Text("method", girl.request.optVedic ? "vedic" : "kp");
+    // The precise engine says so; a match by the built-in engine reads as it
+    // always has.
+    if (girl.engine.kind == EngineKind::Precise)
+        top.Text("engine", "precise").Text("node", girl.engine.trueNode ? "true" : "mean");
     std::array<int, 2> segment{};
     std::size_t n = 0;
     for (const auto& [run, who] : {std::pair<Run*, const char*>{&girl, "girl"}, {&boy, "boy"}}) {
@@ -101,7 +105,7 @@ int MatchMain(const std::vector<std::string>& args) {
                                              "\" in the place master (see --help)");
         const ZoneSources zone = SourcesOf(*run, run->request, prepared.zone);
         const ChartRequest& r = prepared.request;
-        const MoonOfRequest moon = computeMoonOfRequest(r);
+        const MoonOfRequest moon = computeMoonOfRequest(r, run->engine);
         if (!moon.ok) return Fail(kExitBadOptions, std::string(who) + ": " + moon.message);
         top.Key(who)
             .BeginObject()

@@ -355,11 +355,11 @@ void WriteAspectCells(JsonWriter& w, const std::vector<AspectCell>& cells) {
 // as they are chosen. Returns the refusal of the moment's chart, if any.
 std::optional<std::string> WriteAspects(JsonWriter& top, const CurrentChart& chart,
                                         const ChartRequest& request, const std::optional<ClockReading>& now,
-                                        const MemberSet& members) {
+                                        const MemberSet& members, const EngineChoice& engine) {
     const AspectPoints natal = AspectPointLongitudes(chart);
     if (members.Has(Member::Aspects)) WriteAspectCells(top.Key("aspects"), NatalAspectCells(natal));
     if (!now || !members.Has(Member::Directions)) return std::nullopt;
-    const ChartForNow today = computeChartForNow(request, *now);
+    const ChartForNow today = computeChartForNow(request, *now, engine);
     if (!today.ok) return today.message;
     const AspectPoints points = AspectPointLongitudes(today.chart);
     top.Key("directions").BeginObject().Text("now", MomentText(*now));
@@ -492,7 +492,8 @@ ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
     // own came from the zone database.
     const ChartRequest atMoment =
         moment && zone.choice.fromZoneDatabase ? ZoneInForce(db, request, *moment) : request;
-    if (const auto refused = WriteAspects(top, chart, atMoment, moment, members)) return Refused(*refused);
+    if (const auto refused = WriteAspects(top, chart, atMoment, moment, members, run.engine))
+        return Refused(*refused);
     if (moment && members.Has(Member::RulingNow)) {
         const RulingPlanetsOfMoment ruling = RulingPlanetsAt(names, atMoment, *moment, run.engine);
         if (!ruling.ok) return Refused(ruling.message);

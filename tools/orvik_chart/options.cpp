@@ -48,8 +48,8 @@ constexpr OptionEntry kOptions[] = {
     {"to", Opt::To, OptKind::Value, kEphemeris},
     {"fields", Opt::Fields, OptKind::Value, kBatchRun},
     {"batch", Opt::Batch, OptKind::Word, kBatchRun},
-    {"engine", Opt::Engine, OptKind::Value, kSingleRun | kLineKey},
-    {"node", Opt::Node, OptKind::Value, kSingleRun | kLineKey},
+    {"engine", Opt::Engine, OptKind::Value, kSingleRun | kLineKey | kShared | kEphemeris},
+    {"node", Opt::Node, OptKind::Value, kSingleRun | kLineKey | kShared | kEphemeris},
 };
 static_assert(std::size(kOptions) == kOptCount);
 
@@ -437,17 +437,23 @@ Run BuildRun(const Options& o, RunCache& cache) {
     if (o.Has(Opt::Db)) run.db = o.Get(Opt::Db);
     run.unicode = o.Flag(Opt::Unicode);
 
+    run.engine = EngineOf(o);
+    return run;
+}
+
+EngineChoice EngineOf(const Options& o) {
+    EngineChoice choice;
     const std::string engine = o.Has(Opt::Engine) ? Lower(o.Get(Opt::Engine)) : "builtin";
     if (engine != "builtin" && engine != "precise")
         throw BadOption{"--engine must be builtin or precise, not \"" + o.Get(Opt::Engine) + "\""};
-    run.engine.kind = engine == "precise" ? EngineKind::Precise : EngineKind::BuiltIn;
+    choice.kind = engine == "precise" ? EngineKind::Precise : EngineKind::BuiltIn;
     const std::string node = o.Has(Opt::Node) ? Lower(o.Get(Opt::Node)) : "mean";
     if (node != "mean" && node != "true")
         throw BadOption{"--node must be mean or true, not \"" + o.Get(Opt::Node) + "\""};
-    if (o.Has(Opt::Node) && run.engine.kind != EngineKind::Precise)
+    if (o.Has(Opt::Node) && choice.kind != EngineKind::Precise)
         throw BadOption{"--node chooses the precise engine's Rahu: give --engine precise with it"};
-    run.engine.trueNode = node == "true";
-    return run;
+    choice.trueNode = node == "true";
+    return choice;
 }
 
 // "YYYY-MM-DD HH:MM" on the 24-hour clock.

@@ -182,6 +182,9 @@ struct RunCache {
 // print.
 Run BuildRun(const Options& o, RunCache& cache);
 
+// The engine and node of --engine and --node; throws BadOption.
+EngineChoice EngineOf(const Options& o);
+
 // "YYYY-MM-DD HH:MM" on the 24-hour clock; throws BadOption.
 ClockReading ParseNow(const std::string& text, const char* option = "--now");
 

@@ -197,7 +197,7 @@ void FrmEphimeris::Fill() {
     // would have under the method stands in for it.
     const PlanetState seed =
         state_.chart.computed ? static_cast<const PlanetState&>(state_.chart) : EphemerisSeed(method, start);
-    EphemerisFill fill = FillEphemeris(seed, method, start, end);
+    EphemerisFill fill = FillEphemeris(seed, method, start, end, state_.engine);
     if (!fill.ok) {
         FitColumns();
         if (state_.dialogs) state_.Ask().Message(this, QString::fromStdString(fill.message));

@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <algorithm>
 
 #include "ui/colours.h"
 #include "ui/window_placement.h"
@@ -34,10 +35,10 @@ constexpr PageEntry kPages[] = {
     {"kp_terms.html", "KP terms used in Orvik"},
     {"significators_and_ruling.html", "Significators and ruling planets"},
     {"dasha.html", "Vimshottari dasha"},
-    {"vedic_windows.html", "Divisional charts, Ashtakavarga, Match"},
+    {"vedic_windows.html", "Divisional charts, Ashtakavarga and Match"},
     {"western_windows.html", "Aspects and directions"},
     {"readings_and_knowhow.html", "Characteristics and Knowhow"},
-    {"other_windows.html", "Ephemeris, notes, places, login"},
+    {"other_windows.html", "Ephemeris, notes, places, login and printing"},
     {"data_and_files.html", "Where the data lives"},
 };
 
@@ -77,7 +78,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     split->addWidget(contents_);
     split->addWidget(browser_);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 620});
+    // The contents pane is as wide as its longest title, so none is cut.
+    const int contentsWidth = contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() + 8;
+    contents_->setMinimumWidth(contentsWidth);
+    split->setSizes({contentsWidth, 900 - contentsWidth});
+    split->setCollapsible(0, false);
     setCentralWidget(split);
 
     auto* bar = addToolBar(QStringLiteral("Navigation"));
@@ -104,7 +109,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
             [this](QListWidgetItem* item) { ShowPage(item->data(Qt::UserRole).toString()); });
     connect(contents_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ShowPage(item->data(Qt::UserRole).toString()); });
-    resize(900, 640);
+    resize(std::max(900, contentsWidth + 640), 640);
     ShowPage(Pages().first());
 }
 

@@ -522,8 +522,9 @@ void FrmDataSheet::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------
 // Menu commands
 
+// The user's settings are ~/.config/Orvik/Orvik.conf.
 EngineChoice FrmDataSheet::SavedEngine() {
-    const QSettings settings;
+    const QSettings settings(QStringLiteral("Orvik"), QStringLiteral("Orvik"));
     EngineChoice choice;
     choice.kind = settings.value(QStringLiteral("engine/kind")).toString() == QLatin1String("precise")
                       ? EngineKind::Precise
@@ -535,7 +536,7 @@ EngineChoice FrmDataSheet::SavedEngine() {
 void FrmDataSheet::ChooseEngine(EngineKind kind, bool trueNode) {
     state_.engine.kind = kind;
     state_.engine.trueNode = trueNode;
-    QSettings settings;
+    QSettings settings(QStringLiteral("Orvik"), QStringLiteral("Orvik"));
     settings.setValue(QStringLiteral("engine/kind"),
                       kind == EngineKind::Precise ? QStringLiteral("precise") : QStringLiteral("builtin"));
     settings.setValue(QStringLiteral("engine/node"),
@@ -559,7 +560,7 @@ void FrmDataSheet::ShowEngine() {
         RequireCommand(n)->setEnabled(state_.engine.kind == EngineKind::Precise);
     QString text = EngineText(state_.engine);
     if (showsChart() && state_.chart.engine == EngineKind::Precise && state_.chart.moshier)
-        text += QStringLiteral("; the ephemeris files are missing: Moshier's model was used");
+        text += QStringLiteral("; no ephemeris file covers this date: Moshier's model was used");
     lblEngine_->setText(text);
 }
 

@@ -61,7 +61,7 @@ FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
 void FrmAspects2::CompareWith(const ClockReading& moment) {
     moment_ = moment;
     const ChartRequest at = ZoneInForce(state_.db.get(), request_, moment_);
-    const ChartForNow now = computeChartForNow(at, moment_);
+    const ChartForNow now = computeChartForNow(at, moment_, state_.engine);
     for (int r = 1; r < grid()->rowCount(); ++r)
         for (int c = 1; c < grid()->columnCount(); ++c)
             if (QTableWidgetItem* item = grid()->item(r, c)) item->setText(QString());
