@@ -1,6 +1,7 @@
 #include "ui/printing.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -15,12 +16,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -59,6 +62,13 @@ QString TextOfBox(const QString& whole, const QString& selection, bool selection
     return text;
 }
 
+// The header's lines and an empty line before a text; an empty text stays
+// empty (nothing is printed).
+QString WithHeader(const QStringList& header, const QString& text) {
+    if (header.isEmpty() || text.isEmpty()) return text;
+    return header.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + text;
+}
+
 // ---- the window print ---------------------------------------------------------
 
 constexpr double kPageMarginMm = 12.0;
@@ -86,6 +96,12 @@ public:
         raiseMaximum_ = maximum_ != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) &&
                         !(layout && layout->sizeConstraint() == QLayout::SetFixedSize);
         if (raiseMaximum_) window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The window's commands are not part of what it shows.
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(window_)) continue;
+            hidden_.emplace_back(button);
+            button->hide();
+        }
         Settle();
         Unfold();
         originalWidth_ = window_->width();
@@ -106,6 +122,8 @@ public:
             s.area->setHorizontalScrollBarPolicy(s.horizontal);
             s.area->setVerticalScrollBarPolicy(s.vertical);
         }
+        for (const QPointer<QPushButton>& button : hidden_)
+            if (button) button->show();
         if (raiseMaximum_) window_->setMaximumSize(maximum_);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (QLayout* l = window_->layout()) l->activate();
@@ -285,6 +303,7 @@ private:
     bool raiseMaximum_ = false;
     int originalWidth_ = 0;
     std::vector<Saved> areas_;
+    std::vector<QPointer<QPushButton>> hidden_;
 };
 
 // The pages of the stretch [top, bottom) of the window, each at most
@@ -328,6 +347,36 @@ QRect PaintRect(const QPrinter& printer, QPageLayout::Orientation orientation) {
     return layout.paintRectPixels(printer.resolution());
 }
 
+// The header's font, and the band it takes at the top of each page in the
+// printer's device units (none without a header).
+QFont HeaderFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(9.0);
+    return font;
+}
+
+int HeaderBand(const QStringList& header, const QPrinter& printer) {
+    if (header.isEmpty()) return 0;
+    const QFontMetricsF metrics(HeaderFont(), const_cast<QPrinter*>(&printer));
+    return int(std::ceil(metrics.lineSpacing() * (static_cast<double>(header.size()) + 0.6)));
+}
+
+void DrawHeader(QPainter& painter, const QStringList& header, const QRect& page) {
+    if (header.isEmpty()) return;
+    painter.save();
+    painter.setFont(HeaderFont());
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double y = metrics.ascent();
+    for (const QString& line : header) {
+        painter.drawText(QPointF(0.0, y), metrics.elidedText(line, Qt::ElideRight, page.width()));
+        y += metrics.lineSpacing();
+    }
+    const double rule = y - metrics.lineSpacing() + metrics.descent() + metrics.lineSpacing() * 0.25;
+    painter.drawLine(QPointF(0.0, rule), QPointF(page.width(), rule));
+    painter.restore();
+}
+
 struct PrintPlan {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QSize size;          // the window's size on paper, in its own pixels
@@ -341,11 +390,11 @@ struct PrintPlan {
 // pages; then the one drawn larger. The window is narrowed to the page's
 // width where its layout allows; one that fits on one page fills it, one that
 // does not is printed at its minimum height over as many pages as it needs.
-PrintPlan ChoosePlan(PrintLayout& layout, const QPrinter& printer) {
+PrintPlan ChoosePlan(PrintLayout& layout, const QPrinter& printer, int band) {
     std::optional<PrintPlan> best;
     QWidget* window = layout.Window();
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-        const QRect page = PaintRect(printer, orientation);
+        const QRect page = PaintRect(printer, orientation).adjusted(0, band, 0, 0);
         PrintPlan plan;
         plan.orientation = orientation;
         const int width = layout.OriginalWidth() <= page.width()
@@ -433,7 +482,7 @@ QStringList WrapTextLines(const QString& text, double lineWidth,
     return lines;
 }
 
-bool PrintWindowImage(QWidget* window, QPrinter& printer) {
+bool PrintWindowImage(QWidget* window, QPrinter& printer, const QStringList& header) {
     if (!window) return false;
     try {
         // Text is drawn at the size the window's fonts are laid out for, and
@@ -445,11 +494,13 @@ bool PrintWindowImage(QWidget* window, QPrinter& printer) {
                                QPageLayout::Millimeter);
 
         PrintLayout layout(window);
-        const PrintPlan plan = ChoosePlan(layout, printer);
+        const int band = HeaderBand(header, printer);
+        const PrintPlan plan = ChoosePlan(layout, printer, band);
         printer.setPageOrientation(plan.orientation);
         layout.LayOut(plan.size.width(), plan.size.height());
         const int width = window->width();
-        const QRect page = PaintRect(printer, plan.orientation);
+        const QRect whole = PaintRect(printer, plan.orientation);
+        const QRect page = whole.adjusted(0, band, 0, 0);
         const auto slices =
             PageSlices(layout.Top(), window->height(), int(page.height() / plan.scale), layout.Blocks());
 
@@ -467,8 +518,9 @@ bool PrintWindowImage(QWidget* window, QPrinter& printer) {
                                QRegion(0, slices[i].first, width, slices[i].second - slices[i].first),
                                QWidget::DrawWindowBackground | QWidget::DrawChildren);
             }
+            DrawHeader(painter, header, whole);
             painter.save();
-            painter.translate((page.width() - width * plan.scale) / 2.0, 0.0);
+            painter.translate((page.width() - width * plan.scale) / 2.0, band);
             painter.scale(plan.scale, plan.scale);
             // Frames of a grid that goes on to the next page stop at this one's end.
             painter.setClipRect(QRect(0, 0, width, slices[i].second - slices[i].first));
@@ -481,12 +533,12 @@ bool PrintWindowImage(QWidget* window, QPrinter& printer) {
     }
 }
 
-bool PrintWindowImage(QWidget* window, Dialogs& dialogs, PrintTarget target) {
+bool PrintWindowImage(QWidget* window, Dialogs& dialogs, PrintTarget target, const QStringList& header) {
     if (!window) return false;
     try {
         QPrinter printer(QPrinter::HighResolution);
         if (!ChoosePrintTarget(window, dialogs, target, printer, window->windowTitle())) return false;
-        return ReportPrintOutcome(PrintWindowImage(window, printer), window, dialogs, printer);
+        return ReportPrintOutcome(PrintWindowImage(window, printer, header), window, dialogs, printer);
     } catch (const std::exception&) {
         return false;
     }
@@ -540,16 +592,19 @@ bool PrintText(const QString& text, const QFont& font, Dialogs& dialogs, QWidget
     }
 }
 
-bool PrintText(const QTextEdit* box, Dialogs& dialogs, bool selectionOnly, PrintTarget target) {
+bool PrintText(const QTextEdit* box, Dialogs& dialogs, bool selectionOnly, PrintTarget target,
+               const QStringList& header) {
     if (!box) return false;
     const QString text = TextOfBox(box->toPlainText(), box->textCursor().selectedText(), selectionOnly);
-    return PrintText(text, box->font(), dialogs, const_cast<QTextEdit*>(box), {}, target);
+    return PrintText(WithHeader(header, text), box->font(), dialogs, const_cast<QTextEdit*>(box), {}, target);
 }
 
-bool PrintText(const QPlainTextEdit* box, Dialogs& dialogs, bool selectionOnly, PrintTarget target) {
+bool PrintText(const QPlainTextEdit* box, Dialogs& dialogs, bool selectionOnly, PrintTarget target,
+               const QStringList& header) {
     if (!box) return false;
     const QString text = TextOfBox(box->toPlainText(), box->textCursor().selectedText(), selectionOnly);
-    return PrintText(text, box->font(), dialogs, const_cast<QPlainTextEdit*>(box), {}, target);
+    return PrintText(WithHeader(header, text), box->font(), dialogs, const_cast<QPlainTextEdit*>(box), {},
+                     target);
 }
 
 }  // namespace orvik

@@ -54,11 +54,15 @@ bool ReportPrintOutcome(bool printed, QWidget* parent, Dialogs& dialogs, const Q
 // lists and text boxes print every row, not only those scrolled into view;
 // what does not fit on one page continues on the next, with page breaks
 // between rows and between controls. True when printed.
-bool PrintWindowImage(QWidget* window, Dialogs& dialogs, PrintTarget target = PrintTarget::Printer);
-bool PrintWindowImage(QWidget* window, QPrinter& printer);
+// `header` (see print_header.h) is printed above the window on every page;
+// push buttons (the window's commands) are left out of the print.
+bool PrintWindowImage(QWidget* window, Dialogs& dialogs, PrintTarget target = PrintTarget::Printer,
+                      const QStringList& header = {});
+bool PrintWindowImage(QWidget* window, QPrinter& printer, const QStringList& header = {});
 
 // Asks for the target and prints the text in the font given. An empty text
-// prints nothing and asks nothing. True when a document was printed.
+// prints nothing and asks nothing. True when a document was printed. The
+// header's lines, when given, come first, with an empty line after them.
 bool PrintText(const QString& text, const QFont& font, Dialogs& dialogs, QWidget* parent = nullptr,
                const PrintMargins& margins = {}, PrintTarget target = PrintTarget::Printer);
 bool PrintText(const QString& text, const QFont& font, QPrinter& printer, const PrintMargins& margins = {});
@@ -66,9 +70,9 @@ bool PrintText(const QString& text, const QFont& font, QPrinter& printer, const 
 // A text box: its whole text, or only its selection when selectionOnly is
 // set, in the box's own font.
 bool PrintText(const QTextEdit* box, Dialogs& dialogs, bool selectionOnly = false,
-               PrintTarget target = PrintTarget::Printer);
+               PrintTarget target = PrintTarget::Printer, const QStringList& header = {});
 bool PrintText(const QPlainTextEdit* box, Dialogs& dialogs, bool selectionOnly = false,
-               PrintTarget target = PrintTarget::Printer);
+               PrintTarget target = PrintTarget::Printer, const QStringList& header = {});
 
 // The line breaking of PrintText on its own: splits text into the lines it
 // prints, given a width measure and the line width (in the measure's units).

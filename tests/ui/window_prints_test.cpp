@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "dasha/running_dasha.h"
 #include "ui/accepted_chart_fixture.h"
 #include "ui/pdf_tools.h"
+#include "ui/print_header.h"
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -119,6 +121,20 @@ TEST_P(WindowPrint, PdfHoldsEveryTextOfTheWindow) {
     for (const QString& text : shown.labels + shown.cells)
         EXPECT_TRUE(layout.contains(text) || flowing.contains(text)) << text.toStdString();
 
+    // The header: whose chart, cast how, and when it was printed.
+    const QString header =
+        ChartHeaderText(f.state.request, {f.state.chart.engine, f.state.chart.trueNode}).simplified();
+    EXPECT_TRUE(layout.contains(header) || flowing.contains(header)) << header.toStdString();
+    EXPECT_TRUE(flowing.contains("Printed " + f.state.Now().toString("d/M/yyyy h:mm AP")));
+    // The window's buttons are not printed.
+    const QString everyText = (shown.labels + shown.cells).join('\n');
+    for (const QPushButton* button : w->findChildren<QPushButton*>()) {
+        const QString caption = QString(button->text()).remove('&').simplified();
+        const QRegularExpression word("\\b" + QRegularExpression::escape(caption) + "(?!\\w)");
+        if (caption.isEmpty() || everyText.contains(word)) continue;
+        EXPECT_FALSE(layout.contains(word) || flowing.contains(word)) << caption.toStdString();
+    }
+
     // Grid and list text keeps at least 8 pt (a word's box is about 1.16
     // times the font size).
     const std::map<QString, double> heights = WordHeights(pdf);
@@ -135,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowPrint,
                          ::testing::Values(PrintCase{window::Chart, 1, 1}, PrintCase{window::Signify, 1, 1},
                                            PrintCase{window::Ruling, 1, 1}, PrintCase{window::Dasha, 2, 3},
                                            PrintCase{window::Ashtaka, 1, 1}, PrintCase{window::Aspects, 1, 1},
-                                           PrintCase{window::Directions, 1, 1},
+                                           PrintCase{window::Directions, 1, 2},
                                            PrintCase{window::Ephemeris, 1, 1}),
                          [](const ::testing::TestParamInfo<PrintCase>& instance) {
                              return std::string(instance.param.window);

@@ -1,3 +1,4 @@
+#include "ui/print_header.h"
 #include "ui/chart/chart_window.h"
 
 #include <QAction>
@@ -589,7 +590,7 @@ bool FrmChart::PrintWindow(PrintTarget target) {
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrintTarget(this, state_.Ask(), target, printer, windowTitle())) return false;
     SetGridBackground(kPrintBackground);
-    const bool printed = PrintWindowImage(this, printer);
+    const bool printed = PrintWindowImage(this, printer, PrintHeader(state_));
     SetGridBackground(kGridBackground);
     return ReportPrintOutcome(printed, this, state_.Ask(), printer);
 }

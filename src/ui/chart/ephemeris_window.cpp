@@ -1,3 +1,4 @@
+#include "ui/print_header.h"
 #include "ui/chart/ephemeris_window.h"
 
 #include <QDateEdit>
@@ -254,7 +255,7 @@ FrmDisplay* FrmEphimeris::ShowDetail(int row, int column) {
 }
 
 void FrmEphimeris::Print(PrintTarget target) {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target, PrintHeader(state_));
 }
 
 void FrmEphimeris::Back() {

@@ -1,3 +1,4 @@
+#include "ui/print_header.h"
 #include "ui/dasha/dasha_window.h"
 
 #include <QGuiApplication>
@@ -198,7 +199,7 @@ bool FrmDasha::ChooseDashaOf(const std::string& planetName) {
 }
 
 void FrmDasha::Print(PrintTarget target) {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target, PrintHeader(state_));
 }
 
 void FrmDasha::Back() {

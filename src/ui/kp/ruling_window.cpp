@@ -15,6 +15,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 #include "ui/window_placement.h"
@@ -270,7 +271,9 @@ void FrmRP::ShowNow() {
 }
 
 void FrmRP::Print(PrintTarget target) {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
+    if (state_.dialogs)
+        PrintWindowImage(this, state_.Ask(), target,
+                         PrintHeader(state_, lblNow_->isVisibleTo(this) ? lblNow_->text() : QString()));
 }
 
 void FrmRP::Back(bool showMainWindow) {

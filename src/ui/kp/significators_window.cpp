@@ -1,3 +1,4 @@
+#include "ui/print_header.h"
 #include "ui/kp/significators_window.h"
 
 #include <QEvent>
@@ -408,7 +409,7 @@ void FrmSignify::OpenDasha(int row) {
 }
 
 void FrmSignify::Print(PrintTarget target) {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target, PrintHeader(state_));
 }
 
 void FrmSignify::ShowChart() {

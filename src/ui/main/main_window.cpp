@@ -31,6 +31,7 @@
 #include "ui/main/about_window.h"
 #include "ui/main/help_window.h"
 #include "ui/main/zone_line.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/request_panel.h"
 #include "ui/window_kit.h"
@@ -544,11 +545,7 @@ void FrmDataSheet::ChooseEngine(EngineKind kind, bool trueNode) {
     ShowEngine();
 }
 
-QString FrmDataSheet::EngineText(const EngineChoice& engine) {
-    if (engine.kind == EngineKind::BuiltIn) return QStringLiteral("Engine: built-in");
-    return QStringLiteral("Engine: precise (Swiss Ephemeris), Rahu at the %1 node")
-        .arg(engine.trueNode ? QStringLiteral("true") : QStringLiteral("mean"));
-}
+QString FrmDataSheet::EngineText(const EngineChoice& engine) { return orvik::EngineText(engine); }
 
 void FrmDataSheet::ShowEngine() {
     RequireCommand(command::EngineBuiltIn)->setChecked(state_.engine.kind == EngineKind::BuiltIn);
@@ -584,7 +581,9 @@ void FrmDataSheet::SetLanguage(const std::string& language) {
     if (showsChart()) CastChart();
 }
 
-void FrmDataSheet::PrintWindow() { PrintWindowImage(this, state_.Ask()); }
+void FrmDataSheet::PrintWindow() {
+    PrintWindowImage(this, state_.Ask(), PrintTarget::Printer, PrintHeader(state_));
+}
 
 void FrmDataSheet::OpenNamedWindow(const QString& name, const WindowArgs& args) {
     if (!state_.HasWindow(name)) {

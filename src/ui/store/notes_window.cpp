@@ -1,3 +1,4 @@
+#include "ui/print_header.h"
 #include "ui/store/notes_window.h"
 
 #include <QAction>
@@ -176,7 +177,7 @@ void FrmNotes::Save() {
 
 bool FrmNotes::Print(PrintTarget target) {
     if (!state_.dialogs) return false;
-    return PrintText(text_, state_.Ask(), false, target);
+    return PrintText(text_, state_.Ask(), false, target, PrintHeader(state_));
 }
 
 void FrmNotes::Back() { close(); }

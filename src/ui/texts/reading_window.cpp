@@ -21,6 +21,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 
@@ -181,7 +182,12 @@ void ReadingWindow::ShowCurrentRecord(const std::string& text, const QString& pr
     rtbReading_->moveCursor(QTextCursor::Start);
 }
 
-bool ReadingWindow::Print(PrintTarget target) { return PrintText(rtbReading_, state_.Ask(), false, target); }
+bool ReadingWindow::Print(PrintTarget target) {
+    // The reading is printed with whose it is and the signs it reads.
+    QStringList header = PrintHeader(state_);
+    header << lblName_->text() + QStringLiteral(": ") + lblSign_->text();
+    return PrintText(rtbReading_, state_.Ask(), false, target, header);
+}
 
 void ReadingWindow::Back() {
     close();

@@ -1,3 +1,4 @@
+#include "ui/print_header.h"
 #include "ui/vedic/ashtaka_window.h"
 
 #include <QAction>
@@ -448,7 +449,7 @@ void FrmAshtaka::changeEvent(QEvent* event) {
 // Print and Back
 
 bool FrmAshtaka::Print(PrintTarget target) {
-    return state_.dialogs && PrintWindowImage(this, state_.Ask(), target);
+    return state_.dialogs && PrintWindowImage(this, state_.Ask(), target, PrintHeader(state_));
 }
 
 void FrmAshtaka::Back() {

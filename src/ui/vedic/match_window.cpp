@@ -8,11 +8,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,12 +31,38 @@
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/glyphs.h"
+#include "ui/print_header.h"
 #include "ui/request_panel.h"
 #include "zodiac/lookups.h"
 
 namespace orvik {
 
 namespace {
+
+QString KootaName(Koota k) {
+    switch (k) {
+        case Koota::Varna:
+            return QStringLiteral("Varna");
+        case Koota::Vashya:
+            return QStringLiteral("Vashya");
+        case Koota::Tara:
+            return QStringLiteral("Tara");
+        case Koota::Yoni:
+            return QStringLiteral("Yoni");
+        case Koota::GrahaMaitri:
+            return QStringLiteral("Graha Maitri");
+        case Koota::Gana:
+            return QStringLiteral("Gana");
+        case Koota::Bhakoot:
+            return QStringLiteral("Bhakoot");
+        case Koota::Nadi:
+            return QStringLiteral("Nadi");
+    }
+    return {};
+}
+
+// Points are whole or halves: "3", "1.5".
+QString PointsText(double points) { return QString::number(points, 'g', 4); }
 
 constexpr quint32 kBlue = 0x00FF0000;
 constexpr quint32 kDarkBlue = 0x00800000;
@@ -259,6 +287,42 @@ void FrmMarriageMatchPoints::BuildControls() {
     lblVerdict_->setSizePolicy(keep);
     lblVerdict_->hide();
     right->addWidget(lblVerdict_);
+
+    // --- The eight kootas of the total
+    grdKootas_ = new QTableWidget(kKootaCount + 1, 3, this);
+    grdKootas_->setObjectName(QStringLiteral("grdKootas"));
+    grdKootas_->setHorizontalHeaderLabels(
+        {QStringLiteral("Koota"), QStringLiteral("Points"), QStringLiteral("Out of")});
+    grdKootas_->verticalHeader()->hide();
+    grdKootas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdKootas_->setSelectionMode(QAbstractItemView::NoSelection);
+    grdKootas_->setFocusPolicy(Qt::NoFocus);
+    grdKootas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdKootas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int k = 0; k <= kKootaCount; ++k) {
+        const bool total = k == kKootaCount;
+        auto* name = new QTableWidgetItem(total ? QStringLiteral("Total") : KootaName(static_cast<Koota>(k)));
+        auto* points = new QTableWidgetItem;
+        auto* most = new QTableWidgetItem(total ? QStringLiteral("36")
+                                                : PointsText(KootaMaximum(static_cast<Koota>(k))));
+        points->setTextAlignment(Qt::AlignCenter);
+        most->setTextAlignment(Qt::AlignCenter);
+        if (total) {
+            QFont bold = name->font();
+            bold.setBold(true);
+            for (QTableWidgetItem* item : {name, points, most}) item->setFont(bold);
+        }
+        grdKootas_->setItem(k, 0, name);
+        grdKootas_->setItem(k, 1, points);
+        grdKootas_->setItem(k, 2, most);
+    }
+    grdKootas_->resizeColumnsToContents();
+    grdKootas_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdKootas_->resizeRowsToContents();
+    int gridHeight = grdKootas_->horizontalHeader()->sizeHint().height() + 2 * grdKootas_->frameWidth();
+    for (int r = 0; r < grdKootas_->rowCount(); ++r) gridHeight += grdKootas_->rowHeight(r);
+    grdKootas_->setFixedHeight(gridHeight);
+    right->addWidget(grdKootas_);
     right->addStretch(1);
 
     // --- Buttons
@@ -267,10 +331,14 @@ void FrmMarriageMatchPoints::BuildControls() {
     cmdAccept_->setObjectName(QStringLiteral("cmdAccept"));
     cmdMatchPoints_ = new QPushButton(QStringLiteral("&Mach Points"), this);
     cmdMatchPoints_->setObjectName(QStringLiteral("cmdMatchPoints"));
+    cmdPrint_ = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrintPdf_ = new QPushButton(PrintToPdfCaption(), this);
+    cmdPrintPdf_->setObjectName(QStringLiteral("cmdPrintPdf"));
     cmdBack_ = new QPushButton(QStringLiteral("&Back"), this);
     cmdBack_->setObjectName(QStringLiteral("cmdBack"));
     buttons->addStretch(1);
-    for (QPushButton* button : {cmdAccept_, cmdMatchPoints_, cmdBack_}) {
+    for (QPushButton* button : {cmdAccept_, cmdMatchPoints_, cmdPrint_, cmdPrintPdf_, cmdBack_}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(110);
         buttons->addWidget(button);
@@ -280,6 +348,8 @@ void FrmMarriageMatchPoints::BuildControls() {
 
     connect(cmdAccept_, &QPushButton::clicked, this, [this] { Accept(); });
     connect(cmdMatchPoints_, &QPushButton::clicked, this, [this] { ShowMatchPoints(); });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { Print(); });
+    connect(cmdPrintPdf_, &QPushButton::clicked, this, [this] { Print(PrintTarget::PdfFile); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { Back(); });
     connect(b.name, &QComboBox::textActivated, this, [this](const QString& name) {
         if (!loading_) LoadRequestNamed(name);
@@ -416,6 +486,7 @@ bool FrmMarriageMatchPoints::Accept() {
     // 1.
     txtMatchPoints_->clear();
     lblVerdict_->hide();
+    ShowKootas({});
     // 2.
     QComboBox* nameBox = panel_->boxes().name;
     if (nameBox->currentText() == QLatin1String(kEnterFirstName)) {
@@ -465,7 +536,9 @@ bool FrmMarriageMatchPoints::Accept() {
     person.nakshatra = star.nakshatra;
     person.rasi = star.rasi;
     person.rasiNumber = star.rasiNumber;
+    person.nakshatraNumber = star.nakshatraNumber;
     person.moon = moon.moon;
+    person.request = request;
     ShowPerson(optGirl_->isChecked());
     return true;
 }
@@ -496,14 +569,13 @@ bool FrmMarriageMatchPoints::ShowMatchPoints() {
         state_.Ask().Message(this, QString::fromLatin1(kMsgBoyDetails));
         return false;
     }
-    // 2. The segments from the names shown, read in the current language: a
-    // name of the other language (switched since Accept) is segment 0.
-    const auto segmentOf = [this](const MatchPerson& p) {
-        return starSegment(SignNumberOf(state_.tables, p.rasi), StarNumberOf(state_.tables, p.nakshatra));
-    };
+    // 2. The segments from the sign and star numbers kept at Accept, so a
+    // language switched since then scores the same.
+    const auto segmentOf = [](const MatchPerson& p) { return starSegment(p.rasiNumber, p.nakshatraNumber); };
     // 3.
     const int points = matchPoints(table_, segmentOf(girl_), segmentOf(boy_));
     txtMatchPoints_->setText(QString::number(points));
+    ShowKootas(ScoreKootas(segmentOf(girl_), segmentOf(boy_)));
     // 4. follows the box (UpdateVerdict).
     UpdateVerdict();
     return true;
@@ -521,6 +593,25 @@ void FrmMarriageMatchPoints::UpdateVerdict() {
     lblVerdict_->show();
 }
 
+void FrmMarriageMatchPoints::ShowKootas(const KootaScores& scores) {
+    kootas_ = scores;
+    const bool shown = scores.Total() > 0.0 || !txtMatchPoints_->text().isEmpty();
+    for (int k = 0; k < kKootaCount; ++k)
+        grdKootas_->item(k, 1)->setText(shown ? PointsText(scores.points[static_cast<std::size_t>(k)])
+                                              : QString());
+    grdKootas_->item(kKootaCount, 1)->setText(shown ? PointsText(scores.Total()) : QString());
+}
+
+bool FrmMarriageMatchPoints::Print(PrintTarget target) {
+    if (!state_.dialogs) return false;
+    QStringList header;
+    const EngineChoice engine = state_.engine;
+    if (!girl_.nakshatra.empty()) header << QStringLiteral("Girl: ") + ChartHeaderText(girl_.request, engine);
+    if (!boy_.nakshatra.empty()) header << QStringLiteral("Boy: ") + ChartHeaderText(boy_.request, engine);
+    header << PrintedLine(state_);
+    return PrintWindowImage(this, state_.Ask(), target, header);
+}
+
 void FrmMarriageMatchPoints::Back() {
     close();
     state_.ShowMainWindow();
@@ -532,8 +623,6 @@ void FrmMarriageMatchPoints::reject() {
 }
 
 void FrmMarriageMatchPoints::closeEvent(QCloseEvent* event) {
-    // The main window recomputes its own chart when it is next activated.
-    state_.chartStale = true;
     // Not QDialog's own handler: that one calls reject(), which closes here.
     event->accept();
 }

@@ -7,14 +7,19 @@
 //
 // The window keeps its own request fields and its own time zone: choosing a
 // stored name or a place fills only these, never the main window's. The Moon
-// is computed without touching the current chart; closing the window still
-// marks the chart stale, so the main window recomputes its own request when
-// it is next activated.
+// is computed without touching the current chart, which closing the window
+// leaves as it is.
+//
+// Under the total, `grdKootas` lists the eight koota scores of the pair with
+// their maxima; Print and Print to PDF… print the window with both persons'
+// birth data in the header.
 #include <QDialog>
 #include <QString>
 #include <string>
 
 #include "store/chart_request.h"
+#include "ui/printing.h"
+#include "vedic/ashtakoota.h"
 #include "vedic/match.h"
 
 class QGroupBox;
@@ -22,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 
 namespace orvik {
 
@@ -53,7 +59,9 @@ public:
         std::string nakshatra;
         std::string rasi;
         int rasiNumber = 0;
-        double moon = 0.0;  // the sidereal Moon the names were taken from
+        int nakshatraNumber = 0;
+        double moon = 0.0;     // the sidereal Moon the names were taken from
+        ChartRequest request;  // as it was computed, for the print's header
     };
     const MatchPerson& girl() const { return girl_; }
     const MatchPerson& boy() const { return boy_; }
@@ -73,6 +81,11 @@ public:
     // Shows the points of the two frames and the verdict; false when a frame
     // is still empty (the girl's message first).
     bool ShowMatchPoints();
+    // The koota scores of the last ShowMatchPoints (all 0 before one).
+    const KootaScores& kootas() const { return kootas_; }
+    QTableWidget* kootaGrid() const { return grdKootas_; }
+    // The window with the two persons in the header.
+    bool Print(PrintTarget target = PrintTarget::Printer);
     void Back();
     // Loads the stored request of that name into the window's fields.
     void LoadRequestNamed(const QString& name);
@@ -94,6 +107,7 @@ private:
     void ApplyZoneAtDate();
     void ShowPerson(bool girl);
     void UpdateVerdict();
+    void ShowKootas(const KootaScores& scores);
 
     AppState& state_;
     QString placeShown_;  // the place whose data the boxes hold
@@ -103,6 +117,7 @@ private:
     MatchPerson boy_;
     MatchPointTable table_{};
     MatchTableLoad tableLoad_;
+    KootaScores kootas_;
 
     // Name, moment, zone and place boxes.
     RequestPanel* panel_ = nullptr;
@@ -128,7 +143,10 @@ private:
     PersonBoxes boyBoxes_;
     QLineEdit* txtMatchPoints_ = nullptr;
     QLabel* lblVerdict_ = nullptr;
+    QTableWidget* grdKootas_ = nullptr;
     QPushButton* cmdAccept_ = nullptr;
+    QPushButton* cmdPrint_ = nullptr;
+    QPushButton* cmdPrintPdf_ = nullptr;
     QPushButton* cmdBack_ = nullptr;
     QPushButton* cmdMatchPoints_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "ui/back_key.h"
 #include "ui/colours.h"
 #include "ui/display.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 
@@ -243,7 +244,7 @@ void AspectGridWindow::ShowGrid(const QString& title, const AspectGridHeaders& h
 }
 
 void AspectGridWindow::Print(PrintTarget target) {
-    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target);
+    if (state_.dialogs) PrintWindowImage(this, state_.Ask(), target, PrintHeader(state_, PrintMoment()));
 }
 
 void AspectGridWindow::Back() {

@@ -37,6 +37,8 @@ public:
     void Back();
 
 protected:
+    // The moment a window compares with, for the print's header; none here.
+    virtual QString PrintMoment() const { return {}; }
     // Builds the window: caption, the grid `gridName` of rows x columns with
     // word wrap, the first explanatory line (in blue) and the rest.
     AspectGridWindow(AppState& state, QWidget* parent, const char* objectName, const char* caption,

@@ -83,9 +83,6 @@ void FrmAspects2::CompareWith(const ClockReading& moment) {
     if (!now.ok && state_.dialogs) state_.Ask().Message(this, QString::fromStdString(now.message));
 }
 
-void FrmAspects2::closeEvent(QCloseEvent* event) {
-    state_.chartStale = true;
-    AspectGridWindow::closeEvent(event);
-}
+QString FrmAspects2::PrintMoment() const { return lblMoment_->text(); }
 
 }  // namespace orvik

@@ -4,9 +4,8 @@
 // point by point with the natal chart in the grid `FgriD` (natal points as
 // rows, today's as columns, on and above the diagonal).
 //
-// Today's chart is computed on a copy; the current chart is not touched.
-// Closing the window still marks the main window's chart stale, so the main
-// window computes its own request again at its next activation.
+// Today's chart is computed on a copy; the current chart is not touched, and
+// closing the window leaves it as it is.
 #include "engine/chart_state.h"
 #include "ui/western/aspect_grid_window.h"
 #include "western/directions.h"
@@ -37,7 +36,7 @@ public:
     void CompareWith(const ClockReading& moment);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    QString PrintMoment() const override;
 
 private:
     ChartRequest request_;

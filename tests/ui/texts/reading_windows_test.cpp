@@ -18,6 +18,7 @@
 #include "texts/reading_file.h"
 #include "texts/readings.h"
 #include "ui/accepted_chart_fixture.h"
+#include "ui/print_header.h"
 #include "ui/texts/sun_sign_window.h"
 #include "ui/texts/venus_window.h"
 #include "zodiac/lookups.h"
@@ -216,8 +217,13 @@ TEST(ReadingWindowCommands, PrintsTheReadingAndBackShowsTheMainWindow) {
         const QString printed = QString::fromUtf8(p.readAllStandardOutput())
                                     .normalized(QString::NormalizationForm_KC)
                                     .simplified();
+        // The header first: whose chart, when it was printed, then whose
+        // reading and the sign it reads.
+        const QString header =
+            ChartHeaderText(f.state.request, {}) + " Printed 1/6/2024 12:00 PM Ravi: your Jup is in Aries ";
+        EXPECT_TRUE(printed.startsWith(header)) << printed.left(200).toStdString();
         const QString reading = Reading("Jupiter.txt", Letter(f.state.chart.lon[5])).simplified();
-        EXPECT_EQ(printed, reading);
+        EXPECT_EQ(printed.mid(header.size()), reading);
     }
 
     QTest::mouseClick(w->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -18,7 +21,10 @@
 #include "store/requests.h"
 #include "ui/accepted_chart_fixture.h"
 #include "ui/glyphs.h"
+#include "ui/pdf_tools.h"
+#include "vedic/ashtakoota.h"
 #include "vedic/match.h"
+#include "zodiac/name_tables.h"
 
 namespace orvik {
 namespace {
@@ -288,14 +294,51 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
     EXPECT_EQ(TextColour(points), good ? kBlue : kRed);
     EXPECT_EQ(verdict->palette().color(QPalette::WindowText), good ? kBlue : kRed);
 
-    // --- Back: closed, the main window shown and told to recompute its chart.
-    EXPECT_FALSE(f.state.chartStale);
+    // The eight kootas under the total, each with its maximum, and the total.
+    const KootaScores kootas = ScoreKootas(girl.segment, boy.segment);
+    EXPECT_EQ(w->kootas().points, kootas.points);
+    QTableWidget* grid = w->kootaGrid();
+    ASSERT_EQ(grid->rowCount(), kKootaCount + 1);
+    const char* kootaNames[] = {"Varna", "Vashya", "Tara", "Yoni", "Graha Maitri", "Gana", "Bhakoot", "Nadi"};
+    for (int k = 0; k < kKootaCount; ++k) {
+        EXPECT_EQ(grid->item(k, 0)->text(), kootaNames[k]);
+        EXPECT_EQ(grid->item(k, 1)->text().toDouble(), kootas.points[static_cast<std::size_t>(k)])
+            << kootaNames[k];
+        EXPECT_EQ(grid->item(k, 2)->text(), QString::number(k + 1));
+    }
+    EXPECT_EQ(grid->item(kKootaCount, 1)->text().toDouble(), kootas.Total());
+    EXPECT_EQ(std::floor(kootas.Total()), *stored) << "the table's entry is the total rounded down";
+
+    // The print carries both persons and the kootas, and no buttons.
+    QTemporaryDir dir;
+    f.dialogs.QueueSaveFile(dir.filePath("match"));
+    Child<QPushButton>(w, "cmdPrintPdf")->click();
+    const QString printed = testing::RunTool("pdftotext", {dir.filePath("match.pdf"), "-"})
+                                .normalized(QString::NormalizationForm_KC);
+    for (const QString& expected :
+         {QString(
+              "Girl: Anita Sharma \u00B7 5/3/1980 9:15 PM \u00B7 Ranipur Kalan Village \u00B7 Birth chart"),
+          QString("Boy: Ravi Rao \u00B7 15/8/1975 10:30 AM"), QString("Printed 1/6/2024 12:07 PM"),
+          QString("Graha Maitri"), QString("Bhakoot")})
+        EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n" << printed.toStdString();
+    EXPECT_FALSE(printed.contains("Mach Points"));
+
+    // The other language, switched after Accept, scores the same pair.
+    const std::string other = f.state.IsHindi() ? "english" : "hindi";
+    LoadNameTables(f.state.tables, other);
+    Child<QPushButton>(w, "cmdMatchPoints")->click();
+    EXPECT_EQ(points->text(), QString::number(*stored)) << "after switching to " << other;
+    EXPECT_EQ(w->kootas().points, kootas.points);
+    LoadNameTables(f.state.tables, GetParam());
+
+    // --- Back: closed and the main window shown, its chart left alone (it is
+    // not recomputed from fields that may not be accepted).
     EXPECT_EQ(f.state.chart.zone, mainZone) << "the current chart is not touched";
     Child<QPushButton>(w, "cmdBack")->click();
     QApplication::processEvents();
     EXPECT_EQ(f.state.OpenedWindow(window::Match), nullptr);
     EXPECT_EQ(f.mainWindowShown, 1);
-    EXPECT_TRUE(f.state.chartStale);
+    EXPECT_FALSE(f.state.chartStale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchWindow, ::testing::Values("english", "hindi"),

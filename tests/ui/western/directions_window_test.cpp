@@ -97,12 +97,13 @@ TEST_P(DirectionsWindow, ChartOfThisMinuteMeetsItselfOnTheDiagonal) {
     EXPECT_EQ(f.state.chart.cusp, before.cusp);
     EXPECT_FALSE(f.state.chartStale);
 
-    // Back shows the main window, which is to recompute its chart.
+    // Back shows the main window and leaves its chart alone: nothing is to
+    // be recomputed.
     QTest::mouseClick(w->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.state.OpenedWindow(window::Directions), nullptr);
     EXPECT_EQ(f.mainWindowShown, 1);
-    EXPECT_TRUE(f.state.chartStale);
+    EXPECT_FALSE(f.state.chartStale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DirectionsWindow, ::testing::Values("english", "hindi"),
@@ -124,7 +125,7 @@ TEST(DirectionsWindowClock, TodaysChartAtTheClockDaylightOneHourEarlierEveryTime
     for (const AspectCell& cell : DirectionCells(natal, AspectPointLongitudes(noon.chart)))
         EXPECT_EQ(CellText(w->grid(), cell.row, cell.col), QString::fromStdString(cell.text));
     CloseAll(f);
-    EXPECT_TRUE(f.state.chartStale);
+    EXPECT_FALSE(f.state.chartStale);
 
     // Hyderabad has a zone id: today's chart takes today's daylight state
     // (none in 2024), not the birth request's flag.
