@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <algorithm>
+#include <utility>
 
 #include "ui/colours.h"
 #include "ui/window_placement.h"
@@ -43,6 +45,29 @@ constexpr PageEntry kPages[] = {
 };
 
 const QString kPrefix = QStringLiteral("qrc:/help/");
+
+// The page of each window, by its objectName.
+constexpr std::pair<const char*, const char*> kWindowPages[] = {
+    {"frmDataSheet", "main_window.html"},
+    {"frmChart", "chart_view.html"},
+    {"frmDisplay", "chart_view.html"},
+    {"frmSignify", "significators_and_ruling.html#significators"},
+    {"frmRP", "significators_and_ruling.html#ruling"},
+    {"frmDasha", "dasha.html"},
+    {"frmAshtaka", "vedic_windows.html#ashtakavarga"},
+    {"frmMarriageMatchPoints", "vedic_windows.html#match"},
+    {"frmAspects", "western_windows.html#aspects"},
+    {"frmAspects2", "western_windows.html#directions"},
+    {"frmEphimeris", "other_windows.html#ephemeris"},
+    {"frmNotes", "other_windows.html#notes"},
+    {"frmPlace", "other_windows.html#places"},
+    {"frmLogin", "other_windows.html#login"},
+    {"frmPrint", "other_windows.html#printing"},
+    {"frmSunSign", "readings_and_knowhow.html#sunsign"},
+    {"frmVenus", "readings_and_knowhow.html#readings"},
+    {"Keywords", "readings_and_knowhow.html#knowhow"},
+    {"frmAbout", "index.html"},
+};
 
 }  // namespace
 
@@ -140,6 +165,31 @@ void HelpWindow::SyncContents(const QUrl& url) {
             return;
         }
     }
+}
+
+QString HelpWindow::PageOfWindow(const QWidget* window) {
+    // A message box or a pop-up has the page of the window it belongs to.
+    for (const QWidget* w = window; w; w = w->parentWidget()) {
+        const QWidget* top = w->window();
+        for (const auto& [name, page] : kWindowPages)
+            if (top->objectName() == QLatin1String(name)) return QString::fromLatin1(page);
+        w = top;
+    }
+    return {};
+}
+
+HelpKey::HelpKey(QWidget* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window()->objectName() == QLatin1String("frmHelp")) return false;
+    const QString page = HelpWindow::PageOfWindow(widget);
+    if (page.isEmpty()) return false;
+    HelpWindow::Open(mainWindow_, page);
+    return true;
 }
 
 HelpWindow* HelpWindow::Open(QWidget* parent, const QString& page) {

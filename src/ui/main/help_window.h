@@ -31,6 +31,10 @@ public:
     // the first time), on the page given, raised and active.
     static HelpWindow* Open(QWidget* parent = nullptr, const QString& page = QStringLiteral("index.html"));
 
+    // The page that tells of a window (by its objectName, or that of the
+    // window it belongs to); empty for one without a page.
+    static QString PageOfWindow(const QWidget* window);
+
 private:
     void SyncContents(const QUrl& url);
 
@@ -39,6 +43,21 @@ private:
     QAction* back_;
     QAction* forward_;
     QAction* home_;
+};
+
+// F1 anywhere in the program: the help window on the page of the window that
+// has the keyboard focus. Installed on the application by the main window,
+// whose child it is; the help window opens as the main window's.
+class HelpKey : public QObject {
+    Q_OBJECT
+public:
+    explicit HelpKey(QWidget* mainWindow);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* mainWindow_;
 };
 
 }  // namespace orvik

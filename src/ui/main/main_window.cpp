@@ -62,6 +62,7 @@ public:
 FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName("frmDataSheet");
     setWindowTitle("ORVIK");
+    qApp->installEventFilter(new HelpKey(this));
     BuildControls();
     BuildMenus();
     Connect();

@@ -24,10 +24,12 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimeZone>
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "app/startup.h"
 #include "chart/summary.h"
@@ -38,6 +40,7 @@
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
 #include "ui/display.h"
+#include "ui/main/help_window.h"
 #include "ui/place_picking.h"
 #include "ui/request_panel.h"
 #include "ui/scripted_dialogs.h"
@@ -899,7 +902,8 @@ TEST_F(MainWindowTest, TheEngineIsChosenKeptAndShown) {
     EXPECT_EQ(state->chart.engine, EngineKind::Precise);
     EXPECT_FALSE(state->chart.moshier);
     EXPECT_NE(state->chart.lon[planet::Sun], builtIn.lon[planet::Sun]);
-    EXPECT_NEAR(state->chart.lon[planet::Sun], builtIn.lon[planet::Sun], 0.05) << "both engines agree closely";
+    EXPECT_NEAR(state->chart.lon[planet::Sun], builtIn.lon[planet::Sun], 0.05)
+        << "both engines agree closely";
     const double meanRahu = state->chart.lon[planet::Rahu];
 
     win->command("mnuNodeTrue")->trigger();
@@ -924,11 +928,22 @@ TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
     ClickAccept();
     win->Save();
     ClickAccept();
-    for (auto [command, name] : {std::pair{"mnuChart", "frmChart"},
-                                 {"mnuSignificators", "frmSignify"},
-                                 {"mnuRuling", "frmRP"},
-                                 {"mnuDasha", "frmDasha"},
-                                 {"mnuNotes", "frmNotes"}}) {
+    // F1 in each window opens the help on that window's page.
+    const auto helpAfterF1 = [](QWidget* w) {
+        QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(focus, Qt::Key_F1);
+        auto* help = qobject_cast<HelpWindow*>(QApplication::activeWindow());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmHelp" && top->isVisible()) help = qobject_cast<HelpWindow*>(top);
+        return help ? help->browser()->source().toString(QUrl::RemoveScheme) : QString();
+    };
+    EXPECT_EQ(helpAfterF1(win.get()), "/help/main_window.html");
+    for (auto [command, name, page] :
+         {std::tuple{"mnuChart", "frmChart", "chart_view.html"},
+          {"mnuSignificators", "frmSignify", "significators_and_ruling.html#significators"},
+          {"mnuRuling", "frmRP", "significators_and_ruling.html#ruling"},
+          {"mnuDasha", "frmDasha", "dasha.html"},
+          {"mnuNotes", "frmNotes", "other_windows.html#notes"}}) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(Cmd(command)->isEnabled());
         Cmd(command)->trigger();
@@ -936,8 +951,25 @@ TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->objectName(), name);
         EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(helpAfterF1(opened), "/help/" + QString::fromLatin1(page));
         opened->close();
         QApplication::processEvents();
+    }
+    // Every window has a page, and every page named is in the help.
+    for (const char* name :
+         {"frmChart", "frmSignify", "frmRP", "frmDasha", "frmNotes", "frmAshtaka", "frmMarriageMatchPoints",
+          "frmAspects", "frmAspects2", "frmEphimeris", "frmSunSign", "frmVenus", "Keywords", "frmPlace",
+          "frmLogin", "frmAbout", "frmDataSheet"}) {
+        QWidget probe;
+        probe.setObjectName(name);
+        const QString page = HelpWindow::PageOfWindow(&probe);
+        ASSERT_FALSE(page.isEmpty()) << name;
+        QFile file(":/help/" + page.section('#', 0, 0));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        if (page.contains('#')) {
+            EXPECT_TRUE(file.readAll().contains("name=\"" + page.section('#', 1).toUtf8() + "\""))
+                << page.toStdString();
+        }
     }
     // A language switch with the main window alone recomputes cleanly.
     Cmd("mnuHindi")->trigger();
