@@ -152,6 +152,9 @@ EphemerisRow ComputeEphemerisRow(PlanetState& work, Method method, const CivilDa
     const std::int32_t dayNumber = RoundToInt32(DayNumber(date.day, date.month, date.year));
     work.centuries = TimeArgument(dayNumber, 0.0);
     work.method = method;
+    // Tropical rows are those of a Western chart of the row's own moment:
+    // its own ayanamsa turns them, never that of another date.
+    if (method == Method::Western) ComputeAyanamsa(work);
     PlanetPositions(work);
 
     EphemerisRow row;

@@ -5,8 +5,9 @@
 //
 // Each row runs the planet part of the engine on a working copy of the chart
 // in hand (its lon[0] and ayanamsa in particular); the chart itself is never
-// written. Under the Western method the bodies are turned tropical with the
-// chart's ayanamsa, not one recomputed for the day.
+// written. Under the Western method each row is tropical for its own moment,
+// with the ayanamsa and lon[0] of a Western chart of that day, whatever the
+// chart in hand.
 //
 // Cell texts are 8-bit strings like every other text of the computation: the
 // degree sign is the single byte 0xB0 (Latin-1).
@@ -69,8 +70,8 @@ struct EphemerisRow {
 
 // One row: the planet positions of `date` at 0h UT with `method`, computed on
 // `work`, the caller's working copy (its lon[0] and ayanamsa are used and
-// kept; the planet slots, retrograde flags, sun and perturbation terms and T
-// are overwritten).
+// kept, except under Western where they become the day's; the planet slots,
+// retrograde flags, sun and perturbation terms and T are overwritten).
 //
 // With the precise engine a row is the bodies of that moment from Swiss
 // Ephemeris in the method's zodiac (each row's own ayanamsa); `work` is not

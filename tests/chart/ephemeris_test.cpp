@@ -120,21 +120,36 @@ TEST(EphemerisRows, PositionsAtMidnightUniversalTimeAndTheChartUntouched) {
     }
 }
 
-TEST(EphemerisRows, WesternIsTropicalWithTheChartsAyanamsa) {
-    // A chart of 1975 and rows of 2003: the conversion uses the chart's
-    // ayanamsa, not the one of the row's date.
+TEST(EphemerisRows, WesternIsTropicalForTheRowsOwnDate) {
+    // A chart of 1975 in hand and rows of 2003: each row is the Western
+    // chart of its own moment, turned with that day's ayanamsa, whatever the
+    // chart in hand or the day the range starts on.
     const CurrentChart chart = SampleChart(Method::Western);
     const auto western = FillEphemeris(chart, Method::Western, {2003, 1, 1}, {2003, 1, 5});
-    const auto vedic = FillEphemeris(chart, Method::Vedic, {2003, 1, 1}, {2003, 1, 5});
-    ASSERT_TRUE(western.ok && vedic.ok);
-    const double rowAyanamsa = EphemerisSeed(Method::Vedic, {2003, 1, 1}).ayanamsa;
-    ASSERT_GT(std::fabs(rowAyanamsa - chart.ayanamsa), 0.3);
-    for (std::size_t r = 0; r < western.rows.size(); ++r) {
-        for (std::size_t i = 1; i <= 12; ++i) {
-            EXPECT_NEAR(western.rows[r].lon[i], NormalizeDegrees(vedic.rows[r].lon[i] + chart.ayanamsa), 1e-9)
-                << r << " " << i;
-            EXPECT_EQ(western.rows[r].retro[i], vedic.rows[r].retro[i]);
-        }
+    const auto fromOtherSeed =
+        FillEphemeris(EphemerisSeed(Method::KP, {1900, 1, 1}), Method::Western, {2003, 1, 1}, {2003, 1, 5});
+    ASSERT_TRUE(western.ok && fromOtherSeed.ok);
+    for (std::size_t r = 0; r < western.rows.size(); ++r)
+        EXPECT_EQ(western.rows[r].lon, fromOtherSeed.rows[r].lon);
+
+    ChartRequest greenwich = testing::SampleRequest();
+    greenwich.day = "2";
+    greenwich.month = "1";
+    greenwich.year = "2003";
+    greenwich.hour = "12";
+    greenwich.minute = "0";
+    greenwich.am = true;
+    greenwich.zone = 0.0f;
+    greenwich.longDeg = "0";
+    greenwich.longMin = "0";
+    greenwich.optKP = false;
+    greenwich.optWestern = true;
+    CurrentChart midnight;
+    ASSERT_TRUE(ComputeChart(greenwich, MakeNameTables(), midnight).ok);
+    ASSERT_EQ(midnight.universalTime, 0.0);
+    for (std::size_t i = 1; i <= 12; ++i) {
+        EXPECT_EQ(western.rows[1].lon[i], midnight.lon[i]) << i;
+        EXPECT_EQ(western.rows[1].retro[i], midnight.retro[i]) << i;
     }
     EXPECT_EQ(EphemerisMethodCaption(Method::Western), "Western");
     for (const Method m : {Method::KP, Method::Vedic, Method::Ramana})

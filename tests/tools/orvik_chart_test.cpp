@@ -508,6 +508,23 @@ TEST(OrvikChart, EphemerisPrintsOneObjectPerDay) {
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out.count('\n'), 1);
 
+    // A tropical row is that of a Western chart of its own moment, whatever
+    // day the range starts on.
+    const auto lastRow = [](const char* from) {
+        const Output out =
+            RunTool({"ephemeris", "--from", from, "--to", "2000-01-01", "--method", "western"});
+        const QList<QByteArray> rowLines = out.out.trimmed().split('\n');
+        return QJsonDocument::fromJson(rowLines.last()).object()["lon"].toArray();
+    };
+    const QJsonArray fromThatDay = lastRow("2000-01-01");
+    EXPECT_EQ(lastRow("1900-01-01"), fromThatDay);
+    const QJsonObject chart = Parse(RunTool({"--name", "X", "--date", "1/1/2000", "--time", "12:00", "--ampm",
+                                             "AM", "--offset", "+0:00", "--longitude", "0:00E", "--latitude",
+                                             "0:00N", "--method", "western"}))["chart"]
+                                  .toObject();
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_NEAR(fromThatDay[k - 1].toDouble(), chart["lon"].toArray()[k].toDouble(), 1e-9) << k;
+
     const struct {
         QStringList args;
         const char* says;

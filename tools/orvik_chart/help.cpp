@@ -111,9 +111,9 @@ colour and nodeColour (null, "red" or "violet").
 The ephemeris mode prints the positions of the twelve bodies at 0h universal
 time of every day from --from to --to (at most 200 years), one JSON object per
 line with date, dateText, lon, retro and cells, as the ephemeris window lists
-them; --method as above (default kp). Uranus, Neptune, Pluto and the Western
-conversion take the ayanamsa of the first day, as the window takes that of the
-chart in hand. Dates before 15 October 1582 are read in the Julian calendar.
+them; --method as above (default kp). Under the sidereal methods Uranus,
+Neptune and Pluto take the ayanamsa of the first day, as the window takes that
+of the chart in hand; Western rows are tropical for each day's own moment. Dates before 15 October 1582 are read in the Julian calendar.
 With --engine precise each row is Swiss Ephemeris's bodies of that moment in
 the method's zodiac, with that day's own ayanamsa; --node as above.
 

@@ -1,4 +1,3 @@
-#include "ui/print_header.h"
 #include "ui/chart/chart_window.h"
 
 #include <QAction>
@@ -26,6 +25,7 @@
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/glyphs.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 #include "zodiac/lookups.h"

@@ -1,6 +1,6 @@
-#include "ui/print_header.h"
 #include "ui/chart/ephemeris_window.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,6 +22,7 @@
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/display_window.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 
@@ -96,6 +98,7 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
     fgd1_->verticalHeader()->setDefaultSectionSize(QFontMetrics(fgd1_->font()).height() + 6);
     fgd1_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
+    cmdToday_ = MakeColourButton(QStringLiteral("&Today"), "cmdToday", this);
     cmdPrint_ = MakeColourButton(QStringLiteral("&Print"), "cmdPrint", this);
     cmdPrintPdf_ = MakeColourButton(PrintToPdfCaption(), "cmdPrintPdf", this);
     cmdBack_ = MakeColourButton(QStringLiteral("&Back"), "cmdBack", this);
@@ -110,6 +113,8 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
     side->addSpacing(6);
     side->addWidget(endLabel);
     side->addWidget(dtPicker2_);
+    side->addSpacing(6);
+    side->addWidget(cmdToday_);
     side->addStretch(1);
     side->addWidget(cmdPrint_);
     side->addWidget(cmdPrintPdf_);
@@ -120,8 +125,17 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
     layout->addWidget(fgd1_);
     layout->addLayout(side);
 
-    connect(dtPicker1_, &QDateEdit::dateChanged, this, [this] { StartChanged(); });
-    connect(dtPicker2_, &QDateEdit::dateChanged, this, [this] { Fill(); });
+    for (QDateEdit* picker : {dtPicker1_, dtPicker2_}) {
+        connect(picker, &QDateEdit::editingFinished, this, [this] { TakeDates(); });
+        // A day picked from the calendar is taken once the box holds it.
+        if (QCalendarWidget* calendar = picker->calendarWidget()) {
+            connect(calendar, &QCalendarWidget::clicked, this,
+                    [this] { QTimer::singleShot(0, this, [this] { TakeDates(); }); });
+            connect(calendar, &QCalendarWidget::activated, this,
+                    [this] { QTimer::singleShot(0, this, [this] { TakeDates(); }); });
+        }
+    }
+    connect(cmdToday_, &QPushButton::clicked, this, [this] { ShowToday(); });
     connect(fgd1_, &QTableWidget::cellClicked, this,
             [this](int row, int column) { ShowDetail(row, column); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { Print(); });
@@ -138,6 +152,8 @@ FrmEphimeris::FrmEphimeris(AppState& state, QWidget* parent) : QWidget(parent), 
         dtPicker1_->setDate(ToQDate(kEphemerisFirstStart));
         dtPicker2_->setDate(ToQDate(AddDays(kEphemerisFirstStart, kEphemerisFirstSpan)));
     }
+    takenStart_ = dtPicker1_->date();
+    takenEnd_ = dtPicker2_->date();
     Fill();
     cmdBack_->setFocus();
 
@@ -175,13 +191,26 @@ void FrmEphimeris::WriteHeader() {
     fgd1_->resizeRowToContents(0);
 }
 
-void FrmEphimeris::StartChanged() {
-    // The end date follows the start; the grid is filled once for the pair.
-    {
+void FrmEphimeris::TakeDates() {
+    const QDate start = dtPicker1_->date();
+    if (start == takenStart_ && dtPicker2_->date() == takenEnd_) return;
+    // The end date follows a new start; the grid is filled once for the pair.
+    if (start != takenStart_) {
         const QSignalBlocker block(dtPicker2_);
-        dtPicker2_->setDate(dtPicker1_->date().addDays(kEphemerisStartToEnd));
+        dtPicker2_->setDate(start.addDays(kEphemerisStartToEnd));
     }
+    takenStart_ = start;
+    takenEnd_ = dtPicker2_->date();
     Fill();
+}
+
+void FrmEphimeris::ShowToday() {
+    const Date today = state_.TodayDate();
+    {
+        const QSignalBlocker block(dtPicker1_);
+        dtPicker1_->setDate(QDate(today.year, today.month, today.day));
+    }
+    TakeDates();
 }
 
 void FrmEphimeris::Fill() {
@@ -201,6 +230,8 @@ void FrmEphimeris::Fill() {
     EphemerisFill fill = FillEphemeris(seed, method, start, end, state_.engine);
     if (!fill.ok) {
         FitColumns();
+        fgd1_->clearSelection();
+        fgd1_->setCurrentCell(-1, -1);
         if (state_.dialogs) state_.Ask().Message(this, QString::fromStdString(fill.message));
         return;
     }
@@ -221,6 +252,7 @@ void FrmEphimeris::Fill() {
     ColourGridRows(fgd1_, QString::fromLatin1(kEphemerisEvenRowColour),
                    QString::fromLatin1(kEphemerisOddRowColour));
     FitColumns();
+    fgd1_->clearSelection();
     fgd1_->setCurrentCell(-1, -1);
 }
 

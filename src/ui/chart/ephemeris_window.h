@@ -4,6 +4,12 @@
 // month at most), computed with the main window's method on a copy of the
 // current chart's planet state, in the grid `fgd1`. A click on a position
 // shows its tithi, sign and KP lords in the display window.
+//
+// A date is taken when its editing is finished (Enter, leaving the box, or a
+// day picked from the calendar), not at each key: a new start moves the end
+// five days on, then the range is checked and the grid filled once. "&Today"
+// (`cmdToday`) sets the start to today.
+#include <QDate>
 #include <QWidget>
 #include <vector>
 
@@ -35,6 +41,12 @@ public:
     // Fills the grid for the pickers' range, or shows the range's message
     // and leaves the header alone.
     void Fill();
+    // The dates as the pickers hold them now, taken as finished: a start
+    // that changed moves the end, then the grid is filled, once, when either
+    // date differs from the range shown. Nothing happens otherwise.
+    void TakeDates();
+    // "&Today": the start date is today (the session's clock), taken.
+    void ShowToday();
     // A click on grid cell (row, column): the detail window of a position,
     // null for the header, the date column or an empty cell.
     FrmDisplay* ShowDetail(int row, int column);
@@ -45,7 +57,6 @@ public:
 
 private:
     void WriteHeader();
-    void StartChanged();
     void FitColumns();
 
     AppState& state_;
@@ -53,10 +64,12 @@ private:
     QDateEdit* dtPicker1_;
     QDateEdit* dtPicker2_;
     QTableWidget* fgd1_;
+    QPushButton* cmdToday_;
     QPushButton* cmdPrint_;
     QPushButton* cmdPrintPdf_;
     QPushButton* cmdBack_;
     std::vector<EphemerisRow> rows_;
+    QDate takenStart_, takenEnd_;  // the range last taken
 };
 
 }  // namespace orvik

@@ -1,4 +1,3 @@
-#include "ui/print_header.h"
 #include "ui/dasha/dasha_window.h"
 
 #include <QGuiApplication>
@@ -14,6 +13,7 @@
 #include "ui/app_state.h"
 #include "ui/colours.h"
 #include "ui/display.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 
@@ -142,7 +142,20 @@ FrmDasha::FrmDasha(AppState& state, QWidget* parent, const WindowArgs& args)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    if (const std::string planet = StoredTextOf(args, arg::DashaOf); !planet.empty()) ChooseDashaOf(planet);
+    if (const std::string planet = StoredTextOf(args, arg::DashaOf); !planet.empty()) {
+        ChooseDashaOf(planet);
+        scrollToRunning_ = false;
+    }
+}
+
+void FrmDasha::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!scrollToRunning_) return;
+    scrollToRunning_ = false;
+    if (QListWidgetItem* item = list1_->item(runningLine_)) {
+        list1_->doItemsLayout();
+        list1_->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void FrmDasha::FillDasha() {

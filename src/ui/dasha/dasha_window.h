@@ -56,6 +56,9 @@ protected:
     void reject() override;
     // Closing just closes (not through reject(), which is Back here).
     void closeEvent(QCloseEvent* event) override;
+    // The first showing scrolls the running line (bold red) into view, in
+    // the middle of the list, unless a planet's dasha was asked for.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // `dasha`: fills the left list. `vidasha`: fills the right list for the
@@ -73,6 +76,7 @@ private:
     QPushButton* cmdBack_;
     std::vector<std::string> lines_;
     int runningLine_ = -1;
+    bool scrollToRunning_ = true;
 };
 
 }  // namespace orvik

@@ -1,4 +1,3 @@
-#include "ui/print_header.h"
 #include "ui/kp/significators_window.h"
 
 #include <QEvent>
@@ -20,6 +19,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 

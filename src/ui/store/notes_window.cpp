@@ -1,4 +1,3 @@
-#include "ui/print_header.h"
 #include "ui/store/notes_window.h"
 
 #include <QAction>
@@ -20,6 +19,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 

@@ -1,4 +1,3 @@
-#include "ui/print_header.h"
 #include "ui/vedic/ashtaka_window.h"
 
 #include <QAction>
@@ -23,6 +22,7 @@
 #include "ui/chart_pictures.h"
 #include "ui/colours.h"
 #include "ui/display.h"
+#include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/window_kit.h"
 #include "zodiac/name_tables.h"

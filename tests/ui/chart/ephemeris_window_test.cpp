@@ -131,6 +131,12 @@ TEST_P(EphemerisWindow, OpensOnJanuary2003WithColouredRowsAndShowsACellsDetail) 
 INSTANTIATE_TEST_SUITE_P(Languages, EphemerisWindow, ::testing::Values("english", "hindi"),
                          [](const auto& language) { return std::string(language.param); });
 
+// A date typed into a picker and finished with Enter.
+void TypeDate(QDateEdit* picker, const QDate& date) {
+    picker->setDate(date);
+    QTest::keyClick(picker, Qt::Key_Return);
+}
+
 TEST(EphemerisWindowRange, StartMovesTheEndOneMonthAtMostEndNotBeforeStart) {
     AcceptedChart f("english");
     auto* w = f.Open<FrmEphimeris>(window::Ephemeris);
@@ -155,8 +161,8 @@ TEST(EphemerisWindowRange, StartMovesTheEndOneMonthAtMostEndNotBeforeStart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         f.dialogs.ClearCalls();
-        if (c.start.isValid()) w->startPicker()->setDate(c.start);
-        if (c.end.isValid()) w->endPicker()->setDate(c.end);
+        if (c.start.isValid()) TypeDate(w->startPicker(), c.start);
+        if (c.end.isValid()) TypeDate(w->endPicker(), c.end);
         EXPECT_EQ(w->endPicker()->date(), c.shownEnd);
         EXPECT_EQ(grid->rowCount(), c.gridRows);
         EXPECT_EQ(static_cast<int>(w->rows().size()), c.gridRows - 1);
@@ -170,7 +176,35 @@ TEST(EphemerisWindowRange, StartMovesTheEndOneMonthAtMostEndNotBeforeStart) {
             EXPECT_EQ(CellText(grid, 1, 0), w->startPicker()->text());
             EXPECT_EQ(CellText(grid, c.gridRows - 1, 0), w->endPicker()->text());
         }
+        EXPECT_TRUE(grid->selectedItems().isEmpty()) << "no cell stays highlighted";
     }
+
+    // Keys that step a date change nothing until the date is finished: the
+    // grid stays, no message interrupts, and Enter checks the range once.
+    TypeDate(w->startPicker(), {2003, 3, 1});
+    f.dialogs.ClearCalls();
+    QDateEdit* end = w->endPicker();
+    end->setFocus();
+    end->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(end, Qt::Key_Up);
+    QTest::keyClick(end, Qt::Key_Up);
+    EXPECT_EQ(end->date(), QDate(2003, 5, 6));
+    EXPECT_TRUE(f.dialogs.Calls().empty());
+    EXPECT_EQ(grid->rowCount(), 7);
+    QTest::keyClick(end, Qt::Key_Down);
+    QTest::keyClick(end, Qt::Key_Return);
+    ASSERT_EQ(f.dialogs.Calls().size(), 1u);
+    EXPECT_EQ(f.dialogs.Calls()[0].text, "Only One Month at a time");
+    QTest::keyClick(end, Qt::Key_Return);  // nothing new to check
+    EXPECT_EQ(f.dialogs.Calls().size(), 1u);
+
+    // Today: the start is today, the end five days on.
+    f.dialogs.ClearCalls();
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdToday"), Qt::LeftButton);
+    EXPECT_EQ(w->startPicker()->date(), QDate(2024, 6, 1));
+    EXPECT_EQ(end->date(), QDate(2024, 6, 6));
+    EXPECT_EQ(grid->rowCount(), 7);
+    EXPECT_TRUE(f.dialogs.Calls().empty());
 }
 
 TEST(EphemerisWindowChart, WesternIsTropicalAndTheMainChartStaysAsItWas) {
@@ -190,8 +224,8 @@ TEST(EphemerisWindowChart, WesternIsTropicalAndTheMainChartStaysAsItWas) {
         EXPECT_EQ(CellText(w->grid(), 1, c),
                   QString::fromLatin1(western.rows[0].cell[static_cast<std::size_t>(c)]));
 
-    w->endPicker()->setDate({2003, 1, 3});
-    w->startPicker()->setDate({2003, 2, 1});
+    TypeDate(w->endPicker(), {2003, 1, 3});
+    TypeDate(w->startPicker(), {2003, 2, 1});
     delete w->ShowDetail(1, 2);
     QTemporaryDir dir;
     f.dialogs.QueuePrinter(dir.filePath("ephemeris.pdf"));

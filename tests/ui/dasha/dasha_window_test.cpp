@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -158,6 +159,11 @@ TEST(DashaWindowLines, MarksTheRunningVidasha) {
         EXPECT_EQ(item->font().bold(), i == running) << i;
         EXPECT_EQ(item->foreground().color() == VbColour(0x000000FFu), i == running) << i;
     }
+    // On opening it is in sight, far as it is from the birth period.
+    QApplication::processEvents();
+    const QRect line = w->list1()->visualItemRect(w->list1()->item(running));
+    EXPECT_GT(running, 20) << "the fixture's running line is below the first screen";
+    EXPECT_TRUE(w->list1()->viewport()->rect().contains(line)) << line.y();
 }
 
 }  // namespace
