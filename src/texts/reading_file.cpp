@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/values.h"
 
@@ -72,9 +73,9 @@ std::optional<std::string> ReadingFile::Record(std::int64_t n) {
     return record;
 }
 
-std::optional<std::string> ReadingFile::Find(std::string_view key) {
+ReadingFile::Looked ReadingFile::Look(std::string_view key) {
     const std::string_view wanted = Trimmed(key);
-    if (wanted.empty()) return std::nullopt;
+    if (wanted.empty()) return {};
     const std::int64_t count = recordCount();
     for (std::int64_t n = 1; n <= count; ++n) {
         const std::optional<std::string> record = Record(n);
@@ -82,10 +83,16 @@ std::optional<std::string> ReadingFile::Find(std::string_view key) {
         const std::string_view view(*record);
         if (Trimmed(view.substr(0, kReadingKeyLength)) != wanted) continue;
         std::string text = UnscrambleReading(view.substr(kReadingKeyLength));
-        if (!IsReadingText(text)) return std::nullopt;
-        return text;
+        if (!IsReadingText(text)) return {Lookup::Damaged, {}};
+        return {Lookup::Found, std::move(text)};
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<std::string> ReadingFile::Find(std::string_view key) {
+    Looked looked = Look(key);
+    if (looked.lookup != Lookup::Found) return std::nullopt;
+    return std::move(looked.text);
 }
 
 std::vector<std::string> ReadingFile::Keys() {

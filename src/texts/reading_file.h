@@ -2,8 +2,9 @@
 // Reading the reading files: records by number, the lookup of a key and the
 // text of the record found (see texts/reading_format.h for the layout).
 //
-// The lookup never writes and never fails loudly: a missing, empty, short or
-// damaged file, or a key that is not there, is simply "not found".
+// The lookup never writes and never fails loudly: a missing, empty or short
+// file, or a key that is not there, is "not found"; a record whose key is
+// there but whose text is not text is told apart as damaged.
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -43,6 +44,14 @@ public:
     // not there. Not found (nullopt) when no record matches or when the
     // first one that matches holds a damaged text.
     std::optional<std::string> Find(std::string_view key);
+
+    // The same lookup, telling a damaged record from a key that is not there.
+    enum class Lookup { Found, NotFound, Damaged };
+    struct Looked {
+        Lookup lookup = Lookup::NotFound;
+        std::string text;  // when found
+    };
+    Looked Look(std::string_view key);
 
     // The trimmed keys of the records the file holds completely, in order.
     std::vector<std::string> Keys();

@@ -138,6 +138,13 @@ TEST_F(ReadingLookup, MissingEmptyShortOrDamagedFilesFindNothing) {
         const std::string path = dir.File("case.txt");
         WriteBytes(path, c.bytes);
         EXPECT_EQ(LookupReading(path, c.key), c.text) << c.name;
+        // A damaged record is told apart from a key that is not there.
+        ReadingFile reading(path);
+        const ReadingFile::Lookup expected = c.text ? ReadingFile::Lookup::Found
+                                             : std::string(c.name) == "damaged reading"
+                                                 ? ReadingFile::Lookup::Damaged
+                                                 : ReadingFile::Lookup::NotFound;
+        EXPECT_EQ(reading.Look(c.key).lookup, expected) << c.name;
     }
     EXPECT_EQ(LookupReading(dir.File("no such file.txt"), "AL"), std::nullopt);
     EXPECT_EQ(LookupReading(dir.path().string(), "AL"), std::nullopt) << "a folder";

@@ -166,12 +166,19 @@ bool ReadingWindow::OpenAndShow(const QString& file, const std::string& key, con
     rtbReading_->clear();
     file_ =
         std::make_unique<ReadingFile>(QFile::encodeName(QDir(ReadingFolder()).filePath(file)).toStdString());
-    const std::optional<std::string> text = file_->Find(key);
-    if (!text) {
+    const ReadingFile::Looked looked = file_->Look(key);
+    if (looked.lookup == ReadingFile::Lookup::Damaged) {
+        state_.Ask().Message(this,
+                             QStringLiteral("The reading file \"%1\" is damaged: the reading for \"%2\" "
+                                            "cannot be read. Reinstall Orvik to restore it.")
+                                 .arg(QDir(ReadingFolder()).filePath(file), QString::fromStdString(key)));
+        return false;
+    }
+    if (looked.lookup == ReadingFile::Lookup::NotFound) {
         state_.Ask().Message(this, QStringLiteral("Not found "));
         return false;
     }
-    ShowCurrentRecord(*text, prefix);
+    ShowCurrentRecord(looked.text, prefix);
     return true;
 }
 

@@ -63,7 +63,8 @@ TEST_P(ReadingWindows, SunAndMoonReadingOfTheChart) {
     EXPECT_EQ(w->windowTitle(), "Sun & Moon Signs");
     EXPECT_TRUE(f.dialogs.Calls().empty()) << "found, so no message";
 
-    const std::string key = Letter(f.state.chart.lon[1]) + Letter(f.state.chart.lon[2]);
+    std::string key = Letter(f.state.chart.lon[1]);
+    key += Letter(f.state.chart.lon[2]);
     EXPECT_EQ(SunMoonKey(f.state.tables, f.state.chart), key);
     EXPECT_EQ(w->readingBox()->toPlainText(), Reading("sgntab.txt", key));
     EXPECT_EQ(w->nameLabel()->text(), "Ravi");
@@ -194,6 +195,28 @@ TEST(ReadingWindowFailures, MissingFileOrKeySaysNotFoundAndStaysOpen) {
         EXPECT_FALSE(w->Print());
         EXPECT_TRUE(f.dialogs.Calls().empty());
     }
+}
+
+// A file whose record for the chart is damaged says so and names the file,
+// not "Not found ".
+TEST(ReadingWindowFailures, ADamagedRecordNamesTheFile) {
+    AcceptedChart f("english");
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("Venus.txt");
+    QFile source(QDir(ORVIK_BIN_DIR).filePath("Venus.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    for (qsizetype record = 0; record + 4520 <= bytes.size(); record += 4520) bytes[record + 20 + 5] = '\x05';
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    auto* w = f.Open<FrmVenus>(window::Reading, {{arg::ReadingFile, damaged}, {arg::ReadingPlanet, 6}});
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(f.dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(f.dialogs.Calls()[0].text.startsWith("The reading file \"" + damaged + "\" is damaged"))
+        << f.dialogs.Calls()[0].text.toStdString();
+    EXPECT_TRUE(w->readingBox()->toPlainText().isEmpty());
 }
 
 TEST(ReadingWindowCommands, PrintsTheReadingAndBackShowsTheMainWindow) {
