@@ -46,7 +46,8 @@ TEST(OrvikChartOptions, EachModeTellsItsFirstFaultInItsOwnWords) {
         // The ephemeris and the batch stop reading at --help.
         {{"ephemeris", "--from", "2024-01-01", "--from", "2024-01-02"}, "--from is given twice (see --help)"},
         {{"ephemeris", "--from=2024-01-01", "--til=2024-01-02"},
-         "the ephemeris takes --from, --to, --method, --engine and --node, not \"--til\" (see --help)"},
+         "the ephemeris takes --from, --to, --method, --engine, --node and the request options, not "
+         "\"--til\" (see --help)"},
         {{"--batch", "--fields", "chart", "--fields=dasha"}, "--fields is given twice (see --batch --help)"},
         {{"--batch", "--batch=1"},
          "--batch takes --fields and --db; each line holds its own request, not \"--batch=1\" (see --batch "

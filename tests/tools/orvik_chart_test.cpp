@@ -508,6 +508,34 @@ TEST(OrvikChart, EphemerisPrintsOneObjectPerDay) {
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out.count('\n'), 1);
 
+    // Given a request, the rows run on its chart, as the window's rows run on
+    // the chart in hand: they equal rows seeded with that chart's ayanamsa,
+    // and differ from the rows of a chart of the first day.
+    const QStringList request = {"--name",      "A",      "--date",     "4/7/1970", "--time",
+                                 "9:05",        "--ampm", "PM",         "--offset", "+5:30",
+                                 "--longitude", "78:29E", "--latitude", "17:23N"};
+    const QJsonObject seedChart = Parse(RunTool(request))["chart"].toObject();
+    PlanetState seed;
+    seed.method = Method::KP;
+    seed.ayanamsa = seedChart["ayanamsa"].toDouble();
+    seed.lon[0] = seedChart["lon"].toArray()[0].toDouble();
+    std::vector<std::string> expected;
+    ForEachEphemerisRow(seed, Method::KP, {2003, 1, 1}, {2003, 12, 31}, [&expected](const EphemerisRow& r) {
+        for (std::size_t k = 1; k <= 12; ++k) expected.push_back(r.cell[k]);
+    });
+    const auto cellsOf = [](const QByteArray& out) {
+        std::vector<std::string> cells;
+        for (const QByteArray& line : out.trimmed().split('\n'))
+            for (const auto& cell : QJsonDocument::fromJson(line).object()["cells"].toArray())
+                cells.push_back(cell.toString().toLatin1().toStdString());
+        return cells;
+    };
+    const QStringList year = {"ephemeris", "--from", "2003-01-01", "--to", "2003-12-31"};
+    const Output seeded = RunTool(year + request);
+    ASSERT_EQ(seeded.status, 0) << seeded.err.toStdString();
+    EXPECT_EQ(cellsOf(seeded.out), expected);
+    EXPECT_NE(cellsOf(RunTool(year).out), expected);
+
     // A tropical row is that of a Western chart of its own moment, whatever
     // day the range starts on.
     const auto lastRow = [](const char* from) {
@@ -535,7 +563,7 @@ TEST(OrvikChart, EphemerisPrintsOneObjectPerDay) {
         {{"ephemeris", "--from", "2003-02-30", "--to", "2003-03-03"}, "--from"},
         {{"ephemeris", "--from", "2003-03-01"}, "--to"},
         {{"ephemeris", "--from", "2003-03-01", "--to", "2003-03-02", "--method", "sidereal"}, "--method"},
-        {{"ephemeris", "--from", "2003-03-01", "--to", "2003-03-02", "--name", "A"}, "--name"},
+        {{"ephemeris", "--from", "2003-03-01", "--to", "2003-03-02", "--name", "A"}, "--date is required"},
         {{"ephemeris", "--from", "2003-03-01", "--to"}, "needs a value"},
     };
     for (const auto& c : cases) {

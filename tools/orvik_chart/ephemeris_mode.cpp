@@ -1,13 +1,21 @@
-// orvik-chart ephemeris --from --to [--method]: one JSON line per day, written
-// as each row is computed.
+// orvik-chart ephemeris --from --to [--method] [request options]: one JSON
+// line per day, written as each row is computed. With a request the rows run
+// on the planet state of its chart, as the window's rows run on the chart in
+// hand; without one, on that of a chart of the first day.
 #include <QDate>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "chart/ephemeris.h"
 #include "help.h"
+#include "json_writer.h"
+#include "members.h"
 #include "modes.h"
 #include "options.h"
+#include "store/data_location.h"
+#include "store/database.h"
 
 namespace orvik::chart_tool {
 
@@ -21,8 +29,14 @@ CivilDate EphemerisDate(const std::string& text, const char* option) {
 }
 
 std::string EphemerisUnknown(const std::string&, const std::string& spelled) {
-    return "the ephemeris takes --from, --to, --method, --engine and --node, not \"" + spelled + "\"";
+    return "the ephemeris takes --from, --to, --method, --engine, --node and the request options, not \"" +
+           spelled + "\"";
 }
+
+// The options that give a request whose chart the rows run on.
+constexpr Opt kRequestOptions[] = {Opt::Name,     Opt::LastName, Opt::Date,       Opt::Time,   Opt::AmPm,
+                                   Opt::Place,    Opt::State,    Opt::Country,    Opt::Offset, Opt::Longitude,
+                                   Opt::Latitude, Opt::Daylight, Opt::NoDaylight, Opt::Chart,  Opt::KpNumber};
 
 }  // namespace
 
@@ -30,6 +44,7 @@ int EphemerisMain(const std::vector<std::string>& args) {
     CivilDate from, to;
     Method method = Method::KP;
     EngineChoice engine;
+    std::optional<Run> run;
     try {
         OptionGrammar grammar;
         grammar.modes = kEphemeris;
@@ -56,6 +71,13 @@ int EphemerisMain(const std::vector<std::string>& args) {
                                 "\""};
         }
         engine = EngineOf(o);
+        for (const Opt id : kRequestOptions) {
+            if (!o.Has(id)) continue;
+            RunCache cache;
+            run = BuildRun(o, cache);
+            run->engine = engine;
+            break;
+        }
         if (to < from)
             throw BadOption{"the range is reversed: --to " + o.Get(Opt::To) + " comes before --from " +
                             o.Get(Opt::From)};
@@ -69,7 +91,31 @@ int EphemerisMain(const std::vector<std::string>& args) {
         return Fail(kExitBadOptions, bad.message + " (see --help)");
     }
 
-    const PlanetState seed = EphemerisSeed(method, from);
+    PlanetState seed = EphemerisSeed(method, from);
+    if (run) {
+        // The chart of the request, computed as Accept computes it.
+        std::unique_ptr<Database> db;
+        std::string text;
+        JsonWriter unused(text, Layout::Indented);
+        unused.BeginObject();
+        NameTables names = MakeNameTables(run->language);
+        CurrentChart chart;
+        const ChartOutcome outcome = AddChartMembers(
+            unused, *run, names, std::nullopt, MemberSet::Parse("chart"),
+            [&db, &run](std::string* error) -> Database* {
+                QString why;
+                db = run->db
+                         ? Database::Open(QString::fromStdString(*run->db), &why, Database::FileLock::Hold)
+                         : Database::OpenInMemoryCopy(LocateData().seed, &why);
+                if (!db) *error = why.toStdString();
+                return db.get();
+            },
+            &chart);
+        if (!outcome.ok)
+            return Fail(outcome.status, outcome.message + (outcome.seeHelp ? " (see --help)" : ""));
+        seed = chart;
+        method = chart.method;
+    }
     ForEachEphemerisRow(
         seed, method, from, to,
         [](const EphemerisRow& row) {

@@ -4,7 +4,7 @@ namespace orvik::chart_tool {
 
 const char* const kHelp = R"(Usage: orvik-chart [options]
        orvik-chart ephemeris --from YYYY-MM-DD --to YYYY-MM-DD [--method METHOD]
-                         [--engine ENGINE [--node NODE]]
+                         [--engine ENGINE [--node NODE]] [request options]
        orvik-chart --batch [--fields LIST] [--db PATH]   (see --batch --help)
 
 Computes one chart exactly as the Accept button does (chart, tables house,
@@ -114,6 +114,9 @@ line with date, dateText, lon, retro and cells, as the ephemeris window lists
 them; --method as above (default kp). Under the sidereal methods Uranus,
 Neptune and Pluto take the ayanamsa of the first day, as the window takes that
 of the chart in hand; Western rows are tropical for each day's own moment. Dates before 15 October 1582 are read in the Julian calendar.
+Given a request (the request options above, with --chart, --kp-number and
+--db), the rows run on the chart of that request, as the window's rows run on
+the chart in hand; without one, on a chart of the first day.
 With --engine precise each row is Swiss Ephemeris's bodies of that moment in
 the method's zodiac, with that day's own ayanamsa; --node as above.
 

@@ -414,7 +414,7 @@ ChartOutcome Failed(const std::string& message) { return {false, kExitFailed, me
 
 ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
                              const std::optional<ClockReading>& now, const MemberSet& members,
-                             const DatabaseSource& database) {
+                             const DatabaseSource& database, CurrentChart* computed) {
     Database* db = nullptr;
     std::string dbError;
     const auto open = [&] {
@@ -451,6 +451,7 @@ ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
     if (accept.tables == ChartTables::Write && !open()) return Failed(dbError);
     const AcceptResult result = AcceptChart(db, names, prepared, chart, run.today, accept);
     if (!result.ok) return result.refused ? Refused(result.message) : Failed(result.message);
+    if (computed) *computed = chart;
 
     const ShownNames shown(names, run.unicode);
     if (members.Has(Member::Request)) WriteRequest(top.Key("request"), run, zone);

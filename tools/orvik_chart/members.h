@@ -87,10 +87,10 @@ struct ChartOutcome {
 // database) only when a chosen member shows them and run.writeTables is set;
 // otherwise the chart is computed as Accept computes it and the table rows
 // are made in memory. When the outcome is not ok, what was written is no
-// output.
+// output. `computed`, when given, receives the chart.
 ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
                              const std::optional<ClockReading>& now, const MemberSet& members,
-                             const DatabaseSource& database);
+                             const DatabaseSource& database, CurrentChart* computed = nullptr);
 
 // Where the offset and the daylight flag of a request came from, in the
 // words of the options.

@@ -16,7 +16,7 @@ namespace orvik::chart_tool {
 
 namespace {
 
-constexpr unsigned kRequest = kSingleRun | kLineKey | kPerson;
+constexpr unsigned kRequest = kSingleRun | kLineKey | kPerson | kEphemeris;
 
 // Every option, in the order of Opt.
 constexpr OptionEntry kOptions[] = {
@@ -31,12 +31,12 @@ constexpr OptionEntry kOptions[] = {
     {"offset", Opt::Offset, OptKind::Value, kRequest},
     {"longitude", Opt::Longitude, OptKind::Value, kRequest},
     {"latitude", Opt::Latitude, OptKind::Value, kRequest},
-    {"chart", Opt::Chart, OptKind::Value, kSingleRun | kLineKey},
-    {"kp-number", Opt::KpNumber, OptKind::Value, kSingleRun | kLineKey},
+    {"chart", Opt::Chart, OptKind::Value, kSingleRun | kLineKey | kEphemeris},
+    {"kp-number", Opt::KpNumber, OptKind::Value, kSingleRun | kLineKey | kEphemeris},
     {"method", Opt::Method, OptKind::Value, kSingleRun | kLineKey | kShared | kEphemeris},
     {"language", Opt::Language, OptKind::Value, kSingleRun | kLineKey | kShared},
     {"today", Opt::Today, OptKind::Value, kSingleRun | kLineKey},
-    {"db", Opt::Db, OptKind::Value, kSingleRun | kShared | kBatchRun},
+    {"db", Opt::Db, OptKind::Value, kSingleRun | kShared | kBatchRun | kEphemeris},
     {"daylight", Opt::Daylight, OptKind::Flag, kRequest},
     {"no-daylight", Opt::NoDaylight, OptKind::Flag, kRequest},
     {"eminent", Opt::Eminent, OptKind::Flag, kSingleRun | kLineKey},
