@@ -606,6 +606,12 @@ void FrmDataSheet::PassWord() {
         OpenNamedWindow(window::Login);  // says it is not available
         return;
     }
+    // An entry that is not stored is not given up without asking; one that
+    // cannot be stored keeps the window as it is.
+    if (HasUnsavedEntry()) {
+        const QString name = panel_->boxes().name->currentText().trimmed();
+        if (state_.Ask().Confirm(this, QString::fromLatin1(kAskSaveEntry).arg(name)) && !Save()) return;
+    }
     // The login window shows this window again after a successful login,
     // which runs the loading steps anew.
     reloadOnShow_ = true;

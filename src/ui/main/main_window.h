@@ -81,6 +81,10 @@ class SouthChart;
 class WesternWheel;
 class ZoneLine;
 
+// PassWord's question before an unsaved entry is given up.
+inline constexpr const char* kAskSaveEntry =
+    "The entry \"%1\" is not saved. Save it before logging in again?";
+
 class FrmDataSheet : public QMainWindow {
     Q_OBJECT
 public:
@@ -103,8 +107,11 @@ public:
     bool CastChart();
     bool CastChart(const PreparedRequest& prepared);
     // Store the request; refused, with the field's message, when Accept would
-    // refuse it.
-    void Save();
+    // refuse it. True when it was stored.
+    bool Save();
+    // True when the controls hold a named entry whose key (name and last
+    // name) is not stored.
+    bool HasUnsavedEntry() const;
     void RemoveCurrent();
     // "Now": the present moment (the session's clock) in the date and time
     // boxes, for a horary question asked now.

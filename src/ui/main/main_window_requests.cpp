@@ -139,11 +139,11 @@ void FrmDataSheet::FillNow() {
     zoneLine_->MomentSetByUser();
 }
 
-void FrmDataSheet::Save() {
-    if (!state_.db) return;
+bool FrmDataSheet::Save() {
+    if (!state_.db) return false;
     // Nothing is stored that Accept would refuse.
     AdoptTypedPlace();
-    if (!CheckFields()) return;
+    if (!CheckFields()) return false;
     const ChartRequest r = RequestFromControls();
     QString error;
     const StoreResult result = StoreRequest(*state_.db, r, &error);
@@ -151,12 +151,22 @@ void FrmDataSheet::Save() {
     if (result == StoreResult::Failed)
         message = QStringLiteral("The request could not be stored: %1.").arg(error);
     state_.Ask().Message(this, message);
-    if (result != StoreResult::Stored) return;
+    if (result != StoreResult::Stored) return false;
     // Show the stored row as it reads back.
     const QString name = panel_->boxes().name->currentText();
     ListRequestsOf(SelectedChartType());
     SetComboText(panel_->boxes().name, name);
     LoadRequestNamed(name);
+    return true;
+}
+
+bool FrmDataSheet::HasUnsavedEntry() const {
+    // A request is stored once under its key and never rewritten by Save, so
+    // an entry is unsaved when its key is not stored at all.
+    const ChartRequest r = RequestFromControls();
+    const QString name = QString::fromStdString(r.name).trimmed();
+    if (name.isEmpty() || !state_.db) return false;
+    return !RequestRowExists(*state_.db, name, QString::fromStdString(r.lastName).trimmed());
 }
 
 void FrmDataSheet::RemoveCurrent() {

@@ -883,6 +883,30 @@ TEST_F(MainWindowTest, PlaceBoxFindsPlacesAsPeopleSpellThem) {
 
 // The Style menu chooses the engine of the next Accepts and Rahu's node; the
 // choice is kept for the user and shown under the buttons.
+// PassWord does not give up an entry that is not stored without asking, as
+// Notes asks before its text is lost.
+TEST_F(MainWindowTest, PassWordAsksBeforeGivingUpAnUnsavedEntry) {
+    RegisterWindows(*state);
+    Open();
+    TypeRequest("Asha");
+    ASSERT_TRUE(win->Save());
+    EXPECT_FALSE(win->HasUnsavedEntry()) << "as stored";
+    TypeRequest("Meena");
+    EXPECT_TRUE(win->HasUnsavedEntry()) << "never stored";
+
+    dialogs.ClearCalls();
+    dialogs.QueueConfirm(true);  // save it first
+    Cmd("mnuPassword")->trigger();
+    ASSERT_GE(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].kind, DialogCall::Kind::Confirm);
+    EXPECT_EQ(dialogs.Calls()[0].text, "The entry \"Meena\" is not saved. Save it before logging in again?");
+    ChartRequest stored;
+    ASSERT_TRUE(LoadRequest(*state->db, "Meena", ChartType::Birth, stored));
+    EXPECT_EQ(stored.minute, "25") << "saved before the login";
+    EXPECT_NE(state->OpenedWindow(window::Login), nullptr);
+    EXPECT_FALSE(win->isVisible());
+}
+
 TEST_F(MainWindowTest, TheEngineIsChosenKeptAndShown) {
     Open();
     TypeRequest("Ravi");
