@@ -1,5 +1,6 @@
 #include "ui/window_kit.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -54,6 +55,39 @@ void PictureFrame::resizeEvent(QResizeEvent*) {
     QSize fit(width(), static_cast<int>(width() / ratio));
     if (fit.height() > height()) fit = QSize(static_cast<int>(height() * ratio), height());
     content_->setGeometry(QRect(QPoint((width() - fit.width()) / 2, 0), fit));
+}
+
+WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void WrappedLabel::SetText(const QString& text) {
+    setText(text);
+    FitHeight();
+}
+
+void WrappedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    FitHeight();
+}
+
+void WrappedLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitHeight();
+}
+
+void WrappedLabel::FitHeight() {
+    const QMargins m = contentsMargins();
+    const int width = this->width() - m.left() - m.right() - 2 * margin();
+    if (width <= 0) return;
+    const int lines = fontMetrics()
+                          .boundingRect(QRect(0, 0, width, 100000), int(alignment()) | Qt::TextWordWrap,
+                                        text().isEmpty() ? QStringLiteral(" ") : text())
+                          .height();
+    const int height = lines + m.top() + m.bottom() + 2 * margin();
+    if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
 }  // namespace orvik

@@ -1,6 +1,8 @@
 #pragma once
 // The small parts every window is built from: the colour button, the item
-// of a grid cell and the frame that holds the chart pictures.
+// of a grid cell, the frame that holds the chart pictures and a wrapped line
+// of text that takes the height it needs.
+#include <QLabel>
 #include <QSize>
 #include <QWidget>
 
@@ -47,6 +49,25 @@ protected:
 private:
     QWidget* content_;
     QSize sizeHint_;
+};
+
+// A word-wrapped label whose height is that of its text wrapped at its own
+// width, set whenever its width or text changes. A plain wrapped label lets
+// layouts ask its height for a narrower width than it gets, which leaves an
+// empty band under a line that fits.
+class WrappedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit WrappedLabel(QWidget* parent = nullptr);
+    void SetText(const QString& text);
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitHeight();
 };
 
 }  // namespace orvik

@@ -119,24 +119,26 @@ void FrmDataSheet::BuildControls() {
     auto* dateGrid = static_cast<QGridLayout*>(dateFrame->layout());
     dateGrid->addWidget(cmdNow_, 0, 3);
     // The moment Now filled in, at the place, with the clocks' zone.
-    lblNowAt_ = new QLabel(dateFrame);
+    lblNowAt_ = new WrappedLabel(dateFrame);
     lblNowAt_->setObjectName("lblNowAt");
-    lblNowAt_->setTextFormat(Qt::PlainText);
-    lblNowAt_->setWordWrap(true);
     lblNowAt_->hide();
     dateGrid->addWidget(lblNowAt_, dateGrid->rowCount(), 0, 1, dateGrid->columnCount());
     left->addWidget(dateFrame);
-    left->addWidget(panel_->BuildPlaceFrame(central));
+    QGroupBox* placeFrame = panel_->BuildPlaceFrame(central);
+    left->addWidget(placeFrame);
+    // The frames keep the height of what they hold: room to spare goes below
+    // the column, not into a band inside a frame.
+    for (QGroupBox* frame : {dateFrame, placeFrame})
+        frame->setSizePolicy(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+
     const RequestPanel::Boxes& b = panel_->boxes();
     b.ns->setCurrentIndex(-1);
     b.ns->setEditText("North");
     left->addLayout(BuildOptionFrames(central));
     left->addLayout(BuildButtons(central));
     // The engine the next Accept computes with.
-    lblEngine_ = new QLabel(central);
+    lblEngine_ = new WrappedLabel(central);
     lblEngine_->setObjectName("lblEngine");
-    lblEngine_->setTextFormat(Qt::PlainText);
-    lblEngine_->setWordWrap(true);
     left->addWidget(lblEngine_);
     left->addStretch(1);
 
@@ -559,7 +561,7 @@ void FrmDataSheet::ShowEngine() {
     QString text = EngineText(state_.engine);
     if (showsChart() && state_.chart.engine == EngineKind::Precise && state_.chart.moshier)
         text += QStringLiteral("; no ephemeris file covers this date: Moshier's model was used");
-    lblEngine_->setText(text);
+    lblEngine_->SetText(text);
 }
 
 void FrmDataSheet::ApplyStyle(Style style) {

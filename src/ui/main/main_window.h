@@ -31,6 +31,8 @@ class QRadioButton;
 
 namespace orvik {
 
+class WrappedLabel;
+
 // The menu commands, by the objectNames of their QActions. A drop-down menu's
 // own action carries the menu's name (Master, Style, Language,
 // Characteristics).
@@ -244,9 +246,8 @@ private:
     QPushButton* cmdEdit_;
     QPushButton* cmdSave_;
     QPushButton* cmdNow_;
-    QLabel* lblNowAt_;
-    QLabel* lblEngine_;  // the engine the next Accept computes with  // "Now at New York City: 13/12/2026
-                         // 1:10 PM EST"
+    WrappedLabel* lblNowAt_;   // "Now at New York City: 13/12/2026 1:10 PM EST"
+    WrappedLabel* lblEngine_;  // the engine the next Accept computes with
     NorthChart* picNorth_;
     SouthChart* picSouth_;
     WesternWheel* picWest_;

@@ -11,6 +11,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/zone_line.h"
 #include "ui/request_panel.h"
+#include "ui/window_kit.h"
 
 namespace orvik {
 
@@ -133,7 +134,7 @@ void FrmDataSheet::FillNow() {
     const ChartRequest r = RequestFromControls();
     const MomentAtPlace now = LocalMomentAt(state_.db.get(), r, state_.Now());
     panel_->ShowMoment(now.local);
-    lblNowAt_->setText(NowAtText(QString::fromStdString(r.place).trimmed(), now));
+    lblNowAt_->SetText(NowAtText(QString::fromStdString(r.place).trimmed(), now));
     lblNowAt_->show();
     // The zone of the place at this moment, when the place has a zone id.
     zoneLine_->MomentSetByUser();

@@ -43,18 +43,12 @@ ZoneLine::ZoneLine(AppState& state, RequestPanel& panel, std::function<ChartRequ
                    QObject* parent)
     : QObject(parent), state_(state), panel_(panel), c_(panel.boxes()), request_(std::move(request)) {
     QWidget* frame = c_.place->parentWidget();
-    label_ = new QLabel(frame);
+    label_ = new WrappedLabel(frame);
     label_->setObjectName(QStringLiteral("lblZoneLine"));
-    label_->setWordWrap(true);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont font = label_->font();
     if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 0.9);
     label_->setFont(font);
     label_->hide();
-    // A wrapped label asks the layout for the height of its text at its width
-    // (the frame's layout would otherwise give it two lines).
-    label_->installEventFilter(this);
     if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
         grid->addWidget(label_, grid->rowCount(), 0, 1, grid->columnCount());
     } else if (auto* box = qobject_cast<QBoxLayout*>(frame->layout())) {
@@ -175,19 +169,8 @@ void ZoneLine::RequestLoaded() {
     }
 }
 
-bool ZoneLine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label_ && event->type() == QEvent::Resize) FitHeight();
-    return QObject::eventFilter(watched, event);
-}
-
-void ZoneLine::FitHeight() {
-    const int height = label_->heightForWidth(label_->width());
-    if (height > 0 && label_->minimumHeight() != height) label_->setMinimumHeight(height);
-}
-
 void ZoneLine::Show(const QString& text, bool warning) {
-    label_->setText(text);
-    FitHeight();
+    label_->SetText(text);
     QPalette pal = label_->palette();
     pal.setColor(QPalette::WindowText, warning ? QColor(0x9a, 0x00, 0x00) : QColor(0x00, 0x00, 0x80));
     label_->setPalette(pal);

@@ -22,6 +22,7 @@
 #include "store/chart_request.h"
 #include "store/zone_at_date.h"
 #include "ui/request_panel.h"
+#include "ui/window_kit.h"
 
 class QLabel;
 
@@ -58,11 +59,7 @@ public:
     bool BoxesHoldZoneDatabase() const;
     const QString& zoneId() const { return zoneId_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void FitHeight();
     void MomentChanged();
     void ChangedByHand();
     void FillFromZoneDatabase();
@@ -73,7 +70,7 @@ private:
     RequestPanel& panel_;
     RequestPanel::Boxes c_;
     std::function<ChartRequest()> request_;
-    QLabel* label_;
+    WrappedLabel* label_;
     QString zoneId_;  // of the place last picked or loaded; empty when it has none
     Source source_ = Source::None;
     // What FillFromZoneDatabase last put in the boxes.

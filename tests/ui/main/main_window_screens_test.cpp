@@ -153,6 +153,23 @@ TEST(MainWindowScreens, EachStyleAndLanguageDrawsAndFits) {
     EXPECT_EQ(offers->currentIndex().row(), 0);
     EXPECT_EQ(offers->indexAt(QPoint(2, 2)).row(), 0);
     if (!shots.isEmpty()) offers->grab().save(QDir(shots).filePath(QStringLiteral("place_offers.png")));
+
+    // The zone line under the place takes the lines its text needs, with no
+    // empty band under it.
+    QTest::keyClick(offers, Qt::Key_Return);
+    for (int settle = 0; settle < 4; ++settle) QApplication::processEvents();  // layouts within layouts
+    if (!shots.isEmpty()) win.grab().save(QDir(shots).filePath(QStringLiteral("main_zone.png")));
+    auto* zone = win.findChild<QLabel*>("lblZoneLine");
+    ASSERT_TRUE(zone->isVisible());
+    const int needed =
+        zone->fontMetrics()
+            .boundingRect(QRect(0, 0, zone->contentsRect().width(), 10000), Qt::TextWordWrap, zone->text())
+            .height();
+    EXPECT_LE(zone->contentsRect().height(), needed + 2) << zone->text().toStdString();
+    // The frame ends under the line: no band in it, above or below the line.
+    const QWidget* frame = zone->parentWidget();
+    EXPECT_LE(frame->height(), frame->sizeHint().height());
+    EXPECT_LE(frame->height() - zone->geometry().bottom(), 16) << "the frame ends under the line";
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
