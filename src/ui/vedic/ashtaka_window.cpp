@@ -11,11 +11,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "ui/app_state.h"
 #include "ui/back_key.h"
@@ -93,16 +96,42 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
     return label;
 }
 
+// Draws and measures the cells with their fonts enlarged by a zoom factor.
+class ZoomDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    double zoom = 1.0;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (zoom == 1.0) return;
+        if (option->font.pointSizeF() > 0) {
+            option->font.setPointSizeF(option->font.pointSizeF() * zoom);
+        } else if (option->font.pixelSize() > 0) {
+            option->font.setPixelSize(int(option->font.pixelSize() * zoom + 0.5));
+        }
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+};
+
 // A grid that shows all its rows and gives column 0 (the captions) more room
 // than the other columns, which are all alike: as wide as the widest of
 // them needs. A spreading grid shares any width to spare out over all
-// columns in those proportions.
+// columns in those proportions, and its text grows with it (up to 1.6
+// times), so a maximised window is not a wide grid of small print.
 class AshtakaGrid : public QTableWidget {
 public:
-    AshtakaGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+    AshtakaGrid(int rows, int columns, QWidget* parent)
+        : QTableWidget(rows, columns, parent), zoom_(new ZoomDelegate(this)) {
+        setItemDelegate(zoom_);
+    }
+
+    double zoom() const { return zoom_->zoom; }
 
     // Measures the filled grid; the title row gets `titleRowExtra` pixels more.
     void Fit(int titleRowExtra, bool spread) {
+        zoom_->zoom = 1.0;
         resizeColumnsToContents();
         resizeRowsToContents();
         equal_ = 0;
@@ -110,10 +139,10 @@ public:
         first_ = std::max(columnWidth(0) + kPadding, equal_ * 5 / 4);
         spread_ = spread;
         if (titleRowExtra > 0) setRowHeight(0, rowHeight(0) + titleRowExtra);
-        int height = 2 * frameWidth();
-        for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
-        setMinimumSize(2 * frameWidth() + first_ + (columnCount() - 1) * equal_, height);
-        setMaximumHeight(height);
+        rows_.clear();
+        for (int r = 0; r < rowCount(); ++r) rows_.push_back(rowHeight(r));
+        SetHeights();
+        setMinimumWidth(2 * frameWidth() + first_ + (columnCount() - 1) * equal_);
         Spread();
     }
 
@@ -132,14 +161,38 @@ private:
         int first = first_;
         int equal = equal_;
         const int room = viewport()->width();
-        if (spread_ && room > first + others * equal) {
-            equal = equal * room / (first + others * equal);
+        const int natural = first + others * equal;
+        double zoom = 1.0;
+        if (spread_ && room > natural) {
+            equal = equal * room / natural;
             first = room - others * equal;
+            // In steps of a tenth, so a small change of width redraws nothing.
+            zoom = std::clamp(std::floor(10.0 * room / natural) / 10.0, 1.0, kLargestZoom);
         }
         setColumnWidth(0, first);
         for (int c = 1; c <= others; ++c) setColumnWidth(c, equal);
+        if (zoom != zoom_->zoom) {
+            zoom_->zoom = zoom;
+            SetHeights();
+            viewport()->update();
+        }
     }
 
+    // The rows at the zoom, and the grid as high as all of them.
+    void SetHeights() {
+        int height = 2 * frameWidth();
+        for (int r = 0; r < rowCount() && r < static_cast<int>(rows_.size()); ++r) {
+            const int h = int(rows_[static_cast<std::size_t>(r)] * zoom_->zoom + 0.5);
+            setRowHeight(r, h);
+            height += h;
+        }
+        setMinimumHeight(height);
+        setMaximumHeight(height);
+    }
+
+    static constexpr double kLargestZoom = 1.6;
+    ZoomDelegate* zoom_;
+    std::vector<int> rows_;  // heights at zoom 1
     int first_ = 0;
     int equal_ = 0;
     bool spread_ = false;

@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,6 +207,32 @@ TEST_P(AshtakaWindow, GridsAndPicturesShowTheComputationOfTheChart) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, AshtakaWindow, ::testing::Values("english", "hindi"),
                          [](const auto& language) { return std::string(language.param); });
+
+// A wide window does not spread small print: the points grid's text grows
+// with the width it is given, within bounds, and every row stays in sight.
+TEST(AshtakaWindowSize, TheGridsTextGrowsWithAWideWindow) {
+    AcceptedChart f("english");
+    auto* w = f.Open<FrmAshtaka>(window::Ashtaka);
+    ASSERT_NE(w, nullptr);
+    QTableWidget* grid = w->pointsGrid();
+    const auto cellTextHeight = [grid] {
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        return grid->itemDelegate()->sizeHint(option, grid->model()->index(2, 1)).height();
+    };
+    w->showNormal();
+    w->resize(800, 700);
+    for (int settle = 0; settle < 4; ++settle) QApplication::processEvents();
+    const int narrow = cellTextHeight();
+    const int narrowRow = grid->rowHeight(2);
+    w->resize(1800, 1000);
+    for (int settle = 0; settle < 4; ++settle) QApplication::processEvents();
+    EXPECT_GT(cellTextHeight(), narrow * 5 / 4);
+    EXPECT_GT(grid->rowHeight(2), narrowRow);
+    EXPECT_EQ(grid->height(), grid->maximumHeight()) << "every row in sight";
+    const QString shots = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) w->grab().save(QDir(shots).filePath("frmAshtaka_wide.png"));
+}
 
 // The Style menu and the shared style: read at opening and on every
 // activation, written by the menu; switching recomputes nothing.
