@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,6 +109,8 @@ TEST_P(WindowPrint, PdfHoldsEveryTextOfTheWindow) {
     QApplication::processEvents();  // a platform window's new size arrives as an event
     EXPECT_EQ(w->size(), size);
 
+    if (const QString shots = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR"); !shots.isEmpty())
+        QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("print_%1.pdf").arg(QLatin1String(c.window))));
     const int pages = PageCount(pdf);
     EXPECT_GE(pages, c.minPages);
     EXPECT_LE(pages, c.maxPages);

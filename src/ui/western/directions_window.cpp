@@ -41,6 +41,7 @@ FrmAspects2::FrmAspects2(AppState& state, QWidget* parent)
     dtpMoment_->setDisplayFormat(QStringLiteral("dd/MM/yyyy h:mm AP"));
     dtpMoment_->setMinimumDate(QDate(1582, 10, 15));
     dtpMoment_->setCalendarPopup(true);
+    dtpMoment_->setMinimumWidth(dtpMoment_->sizeHint().width());  // never cut, on screen or on paper
     auto* compare = MakeColourButton(QStringLiteral("&Compare"), "cmdCompare", this);
     auto* row = new QHBoxLayout;
     row->addWidget(lblMoment_, 1);
