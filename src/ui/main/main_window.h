@@ -83,6 +83,9 @@ class SouthChart;
 class WesternWheel;
 class ZoneLine;
 
+// After a failed Accept that leaves no chart on show, in place of kChartKept.
+inline constexpr const char* kNoChartShown =
+    " No chart is shown until Accept succeeds; the details you entered are kept.";
 // PassWord's question before an unsaved entry is given up.
 inline constexpr const char* kAskSaveEntry =
     "The entry \"%1\" is not saved. Save it before logging in again?";

@@ -151,8 +151,10 @@ bool FrmDataSheet::Accept() {
         SetEnabled(command::Chart, true);
     else if (!showsChart())
         DisableChartCommands();
-    // 7.
-    if (state_.db)
+    // 7. Notes belong to the chart on show: none after a failed Accept that
+    // left nothing shown (the session still holds the previous chart, and
+    // the notes window would take that one's key under these details).
+    if (state_.db && showsChart())
         SetEnabled(command::Notes, RequestRowExists(*state_.db, panel_->boxes().name->currentText(),
                                                     panel_->boxes().lastName->text()));
     return computed;
@@ -180,7 +182,13 @@ bool FrmDataSheet::CastChart() { return CastChart(Prepare(false)); }
 bool FrmDataSheet::CastChart(const PreparedRequest& prepared) {
     const AcceptResult result = state_.Accept(prepared);
     if (!result.ok) {
-        state_.Ask().Message(this, Q(result.message));
+        // The window shows no chart for these details: it does not say that
+        // the previous one is kept, which is not on show.
+        QString message = Q(result.message);
+        const QString kept = QString::fromLatin1(kChartKept);
+        if (!showsChart() && message.endsWith(kept))
+            message = message.left(message.size() - kept.size()) + QString::fromLatin1(kNoChartShown);
+        state_.Ask().Message(this, message);
         if (result.refused) panel_->boxes().name->setFocus();
         return false;
     }

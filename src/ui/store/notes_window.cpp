@@ -77,6 +77,12 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     heading_->setFont(headingFont);
     heading_->setAlignment(Qt::AlignHCenter);
     layout->addWidget(heading_);
+    // Whose notes these are: the request they are read from and saved to.
+    whose_ = new QLabel(central);
+    whose_->setObjectName(QStringLiteral("lblWhose"));
+    whose_->setTextFormat(Qt::PlainText);
+    whose_->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(whose_);
 
     text_ = new QPlainTextEdit(central);
     text_->setObjectName(QStringLiteral("Text1"));
@@ -116,7 +122,12 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     connect(printPdf, &QAction::triggered, this, [this] { Print(PrintTarget::PdfFile); });
 
     // Loading: the request of the main window's key, its notes, the menu colour.
-    key_ = KeyOf(state_.CurrentRequest());
+    const ChartRequest request = state_.CurrentRequest();
+    key_ = KeyOf(request);
+    whose_->setText(QStringLiteral("Notes of %1")
+                        .arg((QString::fromStdString(request.name) + QLatin1Char(' ') +
+                              QString::fromStdString(request.lastName))
+                                 .trimmed()));
     QString loadError;
     if (state_.db) stored_ = LoadNotes(*state_.db, key_, &loadError);
     text_->setPlainText(stored_.value_or(QString()));

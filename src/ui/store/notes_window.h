@@ -48,6 +48,7 @@ private:
     RequestKey key_;
     std::optional<QString> stored_;  // the notes at opening; nullopt: no stored request
     QLabel* heading_ = nullptr;
+    QLabel* whose_ = nullptr;
     QPlainTextEdit* text_ = nullptr;  // Text1
     QPushButton* save_ = nullptr;     // cmdsave
     QPushButton* back_ = nullptr;     // cmdexit

@@ -36,6 +36,7 @@
 #include "session/accept.h"
 #include "store/database.h"
 #include "store/fault_files.h"
+#include "store/notes.h"
 #include "store/requests.h"
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
@@ -1093,8 +1094,9 @@ TEST_F(MainWindowTest, AcceptAndSaveWhileAnotherProgramHoldsTheDatabase) {
     ASSERT_TRUE(other.Hold());
     ClickAccept();
     const QString reason = "the database is in use by another program (database is locked).";
-    EXPECT_EQ(dialogs.Messages(),
-              QStringList{"The new chart was not made: " + reason + " The previous chart is kept."});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"The new chart was not made: " + reason +
+                                              " No chart is shown until Accept succeeds; the details you "
+                                              "entered are kept."});
     EXPECT_EQ(state->chart.lon, chart.lon);
     EXPECT_EQ(state->CurrentRequest().name, "Asha");
     EXPECT_TRUE(Items("List1").isEmpty());
@@ -1114,6 +1116,62 @@ TEST_F(MainWindowTest, AcceptAndSaveWhileAnotherProgramHoldsTheDatabase) {
     EXPECT_EQ(state->CurrentRequest().name, "Meena");
     EXPECT_NE(Items("List1"), running);
     EXPECT_FALSE(Items("List1").isEmpty());
+}
+
+// A failed Accept of another stored chart, under a write lock or with the
+// write refused at the file (as on a full disk): nothing of the previous chart is on show, and Notes, like
+// every chart command, is off until an Accept succeeds, so no text typed for the new name can reach the
+// previous chart's notes.
+TEST_F(MainWindowTest, AFailedAcceptLeavesTheNotesOfThePreviousChartAlone) {
+    RegisterWindows(*state);
+    Open();
+    TypeRequest("Meena");
+    ASSERT_TRUE(win->Save());
+    TypeRequest("Asha");
+    ASSERT_TRUE(win->Save());
+    ClickAccept();
+    ASSERT_TRUE(Cmd("mnuNotes")->isEnabled());
+    const RequestKey asha = KeyOf(state->request);
+    ASSERT_EQ(SaveNotes(*state->db, asha, "notes of Asha"), SaveNotesResult::Saved);
+
+    for (const char* fault : {"write lock", "write refused"}) {
+        SCOPED_TRACE(fault);
+        dialogs.ClearCalls();
+        Pick("cmbFname", "Meena");
+        testing::OtherConnection other(path);
+        QSqlQuery q(state->db->connection());
+        if (std::string(fault) == "write lock") {
+            ASSERT_TRUE(other.Hold());
+        } else {
+            // A write that fails at the file, as on a full disk: the same
+            // failed commit of the chart's tables.
+            ASSERT_TRUE(q.exec("PRAGMA query_only = ON"));
+        }
+        ClickAccept();
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0].startsWith("The new chart was not made: "))
+            << dialogs.Messages()[0].toStdString();
+        EXPECT_TRUE(dialogs.Messages()[0].endsWith(QString::fromLatin1(kNoChartShown)));
+        EXPECT_FALSE(win->showsChart());
+        EXPECT_TRUE(AllCellsEmpty(win->northPicture()->model()));
+        for (const char* command : {"mnuNotes", "mnuChart", "mnuSignificators", "mnuRuling", "mnuDasha"})
+            EXPECT_FALSE(Cmd(command)->isEnabled()) << command;
+        EXPECT_EQ(Child<QComboBox>("cmbFname")->currentText(), "Meena") << "the entry is kept";
+        // Whatever opens the notes acts on the chart it names.
+        if (QWidget* notes = state->OpenWindow(window::Notes, win.get(), {})) {
+            EXPECT_EQ(notes->findChild<QLabel*>("lblWhose")->text(), "Notes of Asha");
+            notes->close();
+        }
+        other.Release();
+        ASSERT_TRUE(q.exec("PRAGMA query_only = OFF"));
+        EXPECT_EQ(LoadNotes(*state->db, asha), std::optional<QString>("notes of Asha"));
+    }
+    // Once an Accept succeeds, the commands and the notes are Meena's.
+    dialogs.ClearCalls();
+    ClickAccept();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    EXPECT_TRUE(Cmd("mnuNotes")->isEnabled());
+    EXPECT_EQ(state->request.name, "Meena");
 }
 
 }  // namespace
