@@ -65,7 +65,7 @@ FieldProblem CheckDate(const ChartRequest& r) {
 // digits of seconds.
 bool ZoneWellFormed(const std::string& offset) {
     const std::optional<OffsetValue> value = ReadOffset(offset);
-    return value && value->TotalMinutes() <= 14 * 60;
+    return value && value->InRange();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/values.h"
 #include "store/place_search.h"
+#include "store/requests.h"
 
 namespace orvik {
 
@@ -145,7 +146,8 @@ PlaceCheck CheckPlace(Database& db, const PlaceEntry& entry, qint64 ownRowid) {
 
     const std::optional<int> hour = WholeNumber(entry.hour, 0, 14);
     const std::optional<int> minute = WholeNumber(entry.minute, 0, 59);
-    if (!hour || !minute || (entry.sign != QLatin1String("+") && entry.sign != QLatin1String("-")))
+    if (!hour || !minute || (entry.sign != QLatin1String("+") && entry.sign != QLatin1String("-")) ||
+        !OffsetValue{.hours = *hour, .minutes = *minute}.InRange())
         return refuse(kMsgOffsetChoice);
     r.gmtOffset = OffsetText(OffsetChoice{entry.sign, *hour, *minute});
     r.zoneId = entry.zoneId.trimmed();

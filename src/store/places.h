@@ -85,7 +85,7 @@ inline constexpr const char* kMsgLatMinRange = "Latitude minutes must be a whole
 inline constexpr const char* kMsgEastWest = "Type E or W (East or West) for the longitude.";
 inline constexpr const char* kMsgNorthSouth = "Type N or S (North or South) for the latitude.";
 inline constexpr const char* kMsgOffsetChoice =
-    "Choose the GMT offset: the sign, the hour (0 to 14) and the minutes.";
+    "Choose the GMT offset: the sign, the hour (0 to 14) and the minutes (none past 14:00).";
 
 // The entry as a row to store, or the message that refuses it. Names are
 // stored without leading and trailing blanks. The place name must not be

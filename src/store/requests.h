@@ -91,6 +91,10 @@ struct OffsetValue {
     bool secondsWritten = false;
     // Hours, minutes and seconds in minutes, the sign aside.
     int TotalMinutes() const { return hours * 60 + minutes; }
+    // The zones of the world run from -12:00 to +14:00; an offset is taken
+    // up to 14 hours either way and no further (14:01 is refused).
+    bool InRange() const { return TotalMinutes() <= kLargestOffsetMinutes; }
+    static constexpr int kLargestOffsetMinutes = 14 * 60;
     // The zone in hours, as SplitOffset gives it (negative for "-").
     float Zone() const;
 };

@@ -376,6 +376,12 @@ TEST_F(PlacesTest, RefusedEntriesNameTheFaultAndChangeNothing) {
         {"N/S other word", [](PlaceEntry& e) { e.ns = "Nowhere"; }, kMsgNorthSouth},
         {"no offset sign", [](PlaceEntry& e) { e.sign.clear(); }, kMsgOffsetChoice},
         {"offset hour 15", [](PlaceEntry& e) { e.hour = "15"; }, kMsgOffsetChoice},
+        {"offset past 14:00, which Accept would refuse",
+         [](PlaceEntry& e) {
+             e.hour = "14";
+             e.minute = "30";
+         },
+         kMsgOffsetChoice},
         {"no offset minutes", [](PlaceEntry& e) { e.minute.clear(); }, kMsgOffsetChoice},
     };
     for (const Case& c : cases) {

@@ -419,6 +419,40 @@ TEST(OrvikChartBatch, ABadLineGivesItsErrorObjectAndTheBatchGoesOn) {
     EXPECT_TRUE(RunTool({"--batch", "--help"}).out.contains("--fields"));
 }
 
+// Bytes that are not UTF-8 never reach the output: their line gives an error
+// object, whatever key holds them; well-formed UTF-8 goes through.
+TEST(OrvikChartBatch, ALineThatIsNotUtf8GivesAnError) {
+    const QByteArray request = R"("date": "4/7/1990", "time": "9:05", "offset": "+5:00", )"
+                               R"("longitude": "73:58W", "latitude": "40:45N"})";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a stray byte", "\xff"},
+        {"an overlong slash", "\xc0\xaf"},
+        {"a surrogate", "\xed\xa0\x80"},
+        {"a cut sequence", "\xe2\x82"},
+        {"past U+10FFFF", "\xf4\x90\x80\x80"},
+    };
+    QByteArray input;
+    for (const auto& c : cases) input += "{\"id\": \"" + c.bytes + "\", \"name\": \"A\", " + request + "\n";
+    for (const auto& c : cases) input += "{\"id\": 1, \"name\": \"A" + c.bytes + "\", " + request + "\n";
+    input += "{\"id\": \"Zürich अ\", \"name\": \"अशा\", " + QByteArray(request) + "\n";
+    const Output o = RunTool({"--batch", "--fields", "chart"}, input);
+    const QList<QByteArray> lines = OutputLines(o.out);
+    ASSERT_EQ(lines.size(), 2 * static_cast<int>(std::size(cases)) + 1);
+    for (int k = 0; k < lines.size() - 1; ++k) {
+        SCOPED_TRACE(cases[k % std::size(cases)].what);
+        const QJsonObject e = ParseLine(lines[k]);
+        EXPECT_TRUE(e.value("error").toString().startsWith("the line is not UTF-8 (byte "))
+            << lines[k].toStdString();
+        EXPECT_FALSE(e.contains("id"));
+    }
+    EXPECT_TRUE(ParseLine(lines.last()).contains("chart")) << lines.last().toStdString();
+    // Every byte of the output reads as UTF-8.
+    EXPECT_EQ(QString::fromUtf8(o.out).toUtf8(), o.out);
+}
+
 TEST(OrvikChartBatch, OnlyALineThatNeedsTheDatabaseOpensIt) {
     // A database that does not exist: lines with coordinates never miss it,
     // with or without the table rows; a place from the master does.

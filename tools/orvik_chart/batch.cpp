@@ -81,12 +81,55 @@ NameTables& Batch::NamesOf(const std::string& language) {
     return it->second;
 }
 
+namespace {
+
+// The offset of the first byte that does not belong to well-formed UTF-8
+// (no overlong forms, no surrogates, nothing past U+10FFFF), or npos.
+std::size_t FirstBadUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned lowest = 0, highest = 0xBF;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 2;
+            if (c == 0xE0) lowest = 0xA0;
+            if (c == 0xED) highest = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 3;
+            if (c == 0xF0) lowest = 0x90;
+            if (c == 0xF4) highest = 0x8F;
+        } else {
+            return i;
+        }
+        if (i + length >= text.size()) return i;
+        for (std::size_t k = 1; k <= length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            const unsigned low = k == 1 && lowest ? lowest : 0x80;
+            const unsigned high = k == 1 ? highest : 0xBF;
+            if (next < low || next > high) return i;
+        }
+        i += length + 1;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 std::string Batch::Line(std::string_view text, long number, bool& failed) {
     std::string out;
     out.reserve(lineBytes_);
     std::optional<std::string_view> id;  // as written in the line
     std::string message;
     try {
+        // Nothing that is not UTF-8 is read, or copied into the output.
+        if (const std::size_t bad = FirstBadUtf8(text); bad != std::string_view::npos)
+            throw BadOption{"the line is not UTF-8 (byte " + std::to_string(bad + 1) + ")"};
         std::vector<KeyValue> members = ReadLineMembers(text);
         for (const KeyValue& m : members) {
             if (m.key == "id") {
