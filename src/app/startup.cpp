@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocalServer>
@@ -129,6 +130,8 @@ StartedProgram StartOrvik(const StartupOptions& options) {
         dialogs->Message(nullptr, program.message);
         return program;
     }
+    QFile::setPermissions(lockPath,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     // 2. The database: the one named, else the one the layout decides, made
     // from the shipped database when it does not exist yet.

@@ -42,7 +42,17 @@ void SetError(QString* error, const QString& text) {
 }  // namespace
 
 bool PrepareUserDatabase(const DataLocation& where, QString* error) {
-    if (where.layout != DataLayout::Installed || QFileInfo::exists(where.database)) return true;
+    if (where.layout != DataLayout::Installed) return true;
+    // The user's folder holds their charts: theirs alone, also when an older
+    // version made it open to others.
+    const auto keepPrivate = [](const QString& folder) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
+    if (QFileInfo::exists(where.database)) {
+        keepPrivate(QFileInfo(where.database).absolutePath());
+        return true;
+    }
     // One pass of arg(), so that no path is searched for markers.
     const auto fail = [&](const QString& reason) {
         SetError(error,
@@ -63,6 +73,7 @@ bool PrepareUserDatabase(const DataLocation& where, QString* error) {
     const QString folder = QFileInfo(where.database).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("the folder \"%1\" cannot be created.").arg(folder));
+    keepPrivate(folder);
 
     // The copy is made under a temporary name with the owner-only mode from
     // the start, checked, and renamed only when whole, so a failed start

@@ -224,6 +224,9 @@ std::unique_ptr<Database> Database::Open(const QString& path, QString* error, Fi
             }
             return nullptr;
         }
+        // Written by its holder alone, as the database is.
+        QFile::setPermissions(path + QStringLiteral(".lock"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
     std::unique_ptr<Database> db = Connect(path, path, error);
     if (db == nullptr || !db->CheckPages(error) || !db->BringUpToDate(error) || !db->CheckTables(error))

@@ -72,15 +72,25 @@ LoginCheck CheckLogin(Database& db, const QString& user, const QString& password
     query.finish();
 
     bool legacy = false;
+    std::vector<qint64> plain;  // rows that hold a password in another form
     const PasswordBytes bytes(password);
     for (const auto& [rowid, stored] : rows) {
         if (!IsArgon2idHash(QString::fromLatin1(stored))) {
             legacy = true;
+            if (!stored.isEmpty()) plain.push_back(rowid);
             continue;
         }
         if (crypto_pwhash_str_verify(stored.constData(), bytes.data(), bytes.size()) == 0) {
             return {LoginResult::Accepted, rowid};
         }
+    }
+    // A password that is never accepted is not kept in the file either: it
+    // may be the text itself. (The row stays, so the user is told what to do.)
+    for (const qint64 rowid : plain) {
+        QSqlQuery clear(db.connection());
+        clear.prepare(QStringLiteral("UPDATE login SET password = NULL WHERE rowid = ?"));
+        clear.addBindValue(rowid);
+        clear.exec();
     }
     return {legacy ? LoginResult::LegacyPassword : LoginResult::Refused, 0};
 }

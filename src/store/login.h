@@ -19,11 +19,12 @@ inline constexpr const char* kMsgInvalidPassword = "Invalid Password, try again!
 inline constexpr const char* kMsgInvalidUser = "Invalid User";
 inline constexpr const char* kMsgPasswordChanged = "Password Changed";
 inline constexpr const char* kMsgPasswordNotChanged = "Password NOT Changed";
+// %1: the database file in use.
 inline constexpr const char* kMsgLegacyPassword =
     "The password stored for this user is not in the protected (Argon2id) form, so it cannot be checked "
-    "and is not accepted. To set a new one, remove this user from table login of the database file "
-    "orvikdemo.db, for example:\n\n    sqlite3 orvikdemo.db \"DELETE FROM login WHERE username = 'name'\"\n\n"
-    "When no user is left, the login asks for a user name and a new password.";
+    "and is not accepted; it has been cleared from the file. To set a new one, remove this user from "
+    "table login of the database file %1, for example:\n\n    sqlite3 '%1' \"DELETE FROM login WHERE "
+    "username = 'name'\"\n\nWhen no user is left, the login asks for a user name and a new password.";
 inline constexpr const char* kMsgFirstUse =
     "No user is set up yet. Type a user name, type a new password in Change-Pwd and again in Confirm-Pwd, "
     "and press Ok.";
@@ -46,7 +47,8 @@ bool IsArgon2idHash(const QString& stored);
 enum class LoginResult {
     Accepted,        // `rowid` is the user's row
     Refused,         // no such user, or a wrong password
-    LegacyPassword,  // the user's stored password is not an Argon2id hash: kMsgLegacyPassword
+    LegacyPassword,  // the user's stored password is not an Argon2id hash: kMsgLegacyPassword;
+                     // any such text is cleared from the row
     Failed,          // a database error
 };
 struct LoginCheck {

@@ -125,6 +125,22 @@ TEST_F(UserDatabase, FirstStartCopiesTheShippedFileForItsOwnerOnly) {
     QStringList points;
     ASSERT_TRUE(db->FillListFromTable("links1", "points", points));
     EXPECT_EQ(points.size(), 1296);
+    db.reset();
+
+    // The folder is the owner's alone, also one an older version left open,
+    // and so is the lock file of a database held open.
+    const QString folder = QFileInfo(where.database).absolutePath();
+    const auto forOthers = [](const QString& path) {
+        return QFile::permissions(path) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    };
+    EXPECT_EQ(forOthers(folder), QFile::Permissions());
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+    ASSERT_TRUE(PrepareUserDatabase(where, &error));
+    EXPECT_EQ(forOthers(folder), QFile::Permissions());
+    db = Database::Open(where.database, &error, Database::FileLock::Hold);
+    ASSERT_NE(db, nullptr) << error.toStdString();
+    EXPECT_EQ(forOthers(where.database + ".lock"), QFile::Permissions());
 }
 
 // The shipped file missing or damaged: a message naming both paths, and an

@@ -123,6 +123,10 @@ TEST_F(LoginTest, PasswordsNotInArgon2idFormAreNeverAccepted) {
         SCOPED_TRACE(user);
         EXPECT_EQ(CheckLogin(*db, user, typed).result, LoginResult::LegacyPassword);
     }
+    // The text that was never accepted is not kept either.
+    ASSERT_TRUE(q.exec("SELECT count(*) FROM login WHERE password IS NOT NULL"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
     EXPECT_EQ(ListUsers(*db), (QStringList{"old", "older", "blank"}));
 }
 

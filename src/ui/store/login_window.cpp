@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -182,7 +183,10 @@ void FrmLogin::Ok() {
         case LoginResult::Accepted:
             break;
         case LoginResult::LegacyPassword:
-            state_.Ask().Message(this, QString::fromLatin1(kMsgLegacyPassword), title, MessageIcon::Warning);
+            state_.Ask().Message(
+                this,
+                QString::fromLatin1(kMsgLegacyPassword).arg(QDir::toNativeSeparators(state_.db->path())),
+                title, MessageIcon::Warning);
             SelectPassword();
             return;
         case LoginResult::Failed:

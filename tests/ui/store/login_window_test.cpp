@@ -306,7 +306,8 @@ TEST_F(LoginWindowTest, PlainTextPasswordFromAnOldFileIsRefused) {
         Click("cmdOK");
     }
     ASSERT_EQ(dialogs.Calls().size(), 3u);
-    EXPECT_EQ(dialogs.Calls()[0].text, kMsgLegacyPassword);
+    EXPECT_EQ(dialogs.Calls()[0].text, QString(kMsgLegacyPassword).arg(state->db->path()));
+    EXPECT_TRUE(dialogs.Calls()[0].text.contains("orvik")) << "the file in use is named";
     EXPECT_EQ(dialogs.Calls()[0].title, kLoginTitle);
     EXPECT_EQ(shown, 0) << "never accepted as plain text";
     EXPECT_EQ(ended, 0) << "not a failed attempt: the user is told how to set a new one";
