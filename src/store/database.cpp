@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -171,7 +172,7 @@ bool Database::CheckPages(QString* error) const {
     return false;
 }
 
-std::unique_ptr<Database> Database::Open(const QString& path, QString* error, FileLock lock) {
+std::unique_ptr<Database> Database::Open(const QString& path, QString* error, FileLock lock, int waitMs) {
     const QFileInfo info(path);
     if (!info.exists()) {
         SetError(error, QStringLiteral("The database file \"%1\" was not found.").arg(path));
@@ -204,7 +205,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, QString* error, Fi
     if (lock == FileLock::Hold) {
         fileLock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
         fileLock->setStaleLockTime(0);  // only a living holder counts
-        if (!fileLock->tryLock(0)) {
+        if (!fileLock->tryLock(std::max(waitMs, 0))) {
             QString holder;
             qint64 pid = 0;
             QString host, application;

@@ -35,8 +35,10 @@ public:
     // Opens an existing database file for reading and writing, after a quick
     // check of its pages. On failure returns null and, when `error` is given,
     // a message naming the path.
-    static std::unique_ptr<Database> Open(const QString& path, QString* error,
-                                          FileLock lock = FileLock::None);
+    // With FileLock::Hold, a file another program holds is waited for up to
+    // `waitMs` milliseconds before it is refused as in use.
+    static std::unique_ptr<Database> Open(const QString& path, QString* error, FileLock lock = FileLock::None,
+                                          int waitMs = 0);
 
     // Opens a private in-memory database holding a copy of every table and row
     // of the file at `path` (the file itself is only read). Changes never reach

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 
 #include "chart/chart_tables.h"
 #include "chart/compute.h"
@@ -284,6 +285,19 @@ TEST(OrvikChart, RefusesADatabaseFileInUse) {
         EXPECT_TRUE(o.err.contains(path.toUtf8())) << o.err.toStdString();
         EXPECT_EQ(FileContent(path), before);
     }
+    // With --wait the run waits for the file and goes on once it is free.
+    {
+        auto lock = std::make_unique<QLockFile>(path + ".lock");
+        ASSERT_TRUE(lock->tryLock(0));
+        QProcess waiting;
+        waiting.start(QStringLiteral(ORVIK_BIN_DIR "/orvik-chart"), args + QStringList{"--wait", "20"});
+        ASSERT_TRUE(waiting.waitForStarted());
+        EXPECT_FALSE(waiting.waitForFinished(700)) << "it waits while the file is held";
+        lock.reset();
+        ASSERT_TRUE(waiting.waitForFinished(30000));
+        EXPECT_EQ(waiting.exitCode(), 0) << waiting.readAllStandardError().toStdString();
+        EXPECT_EQ(RunTool(args + QStringList{"--wait", "soon"}).status, 2);
+    }
     const Output o = RunTool(args);
     ASSERT_EQ(o.status, 0) << o.err.toStdString();
     EXPECT_EQ(Parse(o)["chart"].toObject()["zone"].toDouble(), -14.0);
@@ -295,7 +309,7 @@ TEST(OrvikChart, RefusesADatabaseFileInUse) {
 
 // Two runs at once on one --db file: each prints the rows of its own request
 // (those of the same request on a private copy), or is refused as the file
-// is in use; never a mix.
+// is in use (with --wait, it waits its turn); never a mix.
 TEST(OrvikChart, TwoRunsOnOneFileEachPrintTheirOwnRows) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("charts.db"));
@@ -317,13 +331,14 @@ TEST(OrvikChart, TwoRunsOnOneFileEachPrintTheirOwnRows) {
         QProcess runs[2];
         for (int k = 0; k < 2; ++k)
             runs[k].start(QStringLiteral(ORVIK_BIN_DIR "/orvik-chart"),
-                          requests[k] + QStringList{"--db", path});
+                          requests[k] + QStringList{"--db", path} +
+                              (round % 2 == 1 ? QStringList{"--wait", "30"} : QStringList{}));
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE(k);
             ASSERT_TRUE(runs[k].waitForFinished(30000));
             const Output o{runs[k].exitCode(), runs[k].readAllStandardOutput(),
                            runs[k].readAllStandardError()};
-            if (o.status == 1) {
+            if (o.status == 1 && round % 2 == 0) {
                 EXPECT_TRUE(o.err.contains("is in use by another program")) << o.err.toStdString();
                 continue;
             }

@@ -104,9 +104,9 @@ int EphemerisMain(const std::vector<std::string>& args) {
             unused, *run, names, std::nullopt, MemberSet::Parse("chart"),
             [&db, &run](std::string* error) -> Database* {
                 QString why;
-                db = run->db
-                         ? Database::Open(QString::fromStdString(*run->db), &why, Database::FileLock::Hold)
-                         : Database::OpenInMemoryCopy(LocateData().seed, &why);
+                db = run->db ? Database::Open(QString::fromStdString(*run->db), &why,
+                                              Database::FileLock::Hold, run->waitSeconds * 1000)
+                             : Database::OpenInMemoryCopy(LocateData().seed, &why);
                 if (!db) *error = why.toStdString();
                 return db.get();
             },

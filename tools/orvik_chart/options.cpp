@@ -50,6 +50,7 @@ constexpr OptionEntry kOptions[] = {
     {"batch", Opt::Batch, OptKind::Word, kBatchRun},
     {"engine", Opt::Engine, OptKind::Value, kSingleRun | kLineKey | kShared | kEphemeris},
     {"node", Opt::Node, OptKind::Value, kSingleRun | kLineKey | kShared | kEphemeris},
+    {"wait", Opt::Wait, OptKind::Value, kSingleRun | kEphemeris},
 };
 static_assert(std::size(kOptions) == kOptCount);
 
@@ -435,6 +436,8 @@ Run BuildRun(const Options& o, RunCache& cache) {
         run.today = Today();
     }
     if (o.Has(Opt::Db)) run.db = o.Get(Opt::Db);
+    if (o.Has(Opt::Wait))
+        run.waitSeconds = WholeNumber(QString::fromStdString(o.Get(Opt::Wait)), 0, 3600, "--wait");
     run.unicode = o.Flag(Opt::Unicode);
 
     run.engine = EngineOf(o);

@@ -58,8 +58,9 @@ enum class Opt {
     Batch,
     Engine,
     Node,
+    Wait,
 };
-inline constexpr std::size_t kOptCount = 29;
+inline constexpr std::size_t kOptCount = 30;
 
 // Where an option is taken: bits of OptionEntry::modes.
 enum OptionMode : unsigned {
@@ -162,6 +163,8 @@ struct Run {
     std::optional<ClockReading> nowUtc;
     // --engine and --node: the engine that computes the chart.
     EngineChoice engine;
+    // --wait: how long a run waits for a --db file another run holds.
+    int waitSeconds = 0;
 };
 
 // What BuildRun read last, kept by a run or a batch: a batch gives the same

@@ -73,9 +73,9 @@ int SingleRunMain(std::vector<std::string> args) {
     }
 
     QString error;
-    std::unique_ptr<Database> db =
-        run.db ? Database::Open(QString::fromStdString(*run.db), &error, Database::FileLock::Hold)
-               : Database::OpenInMemoryCopy(LocateData().seed, &error);
+    std::unique_ptr<Database> db = run.db ? Database::Open(QString::fromStdString(*run.db), &error,
+                                                           Database::FileLock::Hold, run.waitSeconds * 1000)
+                                          : Database::OpenInMemoryCopy(LocateData().seed, &error);
     if (!db) return Fail(kExitFailed, error.toStdString());
 
     NameTables names = MakeNameTables(run.language);
