@@ -40,7 +40,23 @@ enum SqliteCode {
 int PrimaryCode(const QSqlError& error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? (code & 0xff) : -1;
+    if (ok) return code & 0xff;
+    // Some failures (a commit, a transaction) come without SQLite's code,
+    // only its text.
+    static const std::pair<const char*, int> kTexts[] = {
+        {"database or disk is full", kFull},
+        {"database is locked", kBusy},
+        {"database table is locked", kLocked},
+        {"attempt to write a readonly database", kReadOnly},
+        {"disk I/O error", kIoErr},
+        {"database disk image is malformed", kCorrupt},
+        {"file is not a database", kNotADb},
+        {"out of memory", kNoMem},
+    };
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    for (const auto& [words, primary] : kTexts)
+        if (text.contains(QLatin1String(words), Qt::CaseInsensitive)) return primary;
+    return -1;
 }
 
 QString InUseMessage(const QString& path, const QString& holder) {
@@ -239,8 +255,20 @@ std::unique_ptr<Database> Database::Open(const QString& path, QString* error, Fi
     // tables, and a full sync of the rollback journal on each commit costs
     // tens of milliseconds. Committed charts survive a crash of the program;
     // only a power cut can take back the last commits.
+    // Another program writing at this moment keeps the file in its old
+    // mode: the session then runs without the log, says so, and the next
+    // start asks again.
     QSqlQuery pragma(db->db_);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    const bool wal = pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && pragma.next() &&
+                     pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    if (!wal)
+        qWarning(
+            "orvik: the database \"%s\" runs without its write-ahead log this session (%s); the next "
+            "start tries again",
+            qPrintable(path),
+            qPrintable(pragma.lastError().isValid() ? DatabaseErrorText(pragma.lastError())
+                                                    : QStringLiteral("the file kept its journal mode")));
+    pragma.finish();
     pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     return db;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -366,4 +367,27 @@ TEST(DatabaseLayout, AFailedOrForeignLayoutLeavesTheFileAsItWas) {
 TEST_F(StoreTest, TheShippedFileIsOfTheCurrentLayout) { EXPECT_EQ(UserVersion(*db), CurrentLayoutVersion()); }
 
 }  // namespace
+// Failures in words, also those that come with SQLite's text and no code
+// (a commit on a full disk).
+TEST(DatabaseErrors, AreSaidInWordsWithSqlitesOwnTextKept) {
+    const struct {
+        QSqlError error;
+        const char* says;
+    } cases[] = {
+        {QSqlError("", "database or disk is full", QSqlError::TransactionError),
+         "the disk holding the database is full (database or disk is full)"},
+        {QSqlError("", "database or disk is full", QSqlError::StatementError, "13"),
+         "the disk holding the database is full"},
+        {QSqlError("Unable to commit", "database is locked", QSqlError::TransactionError),
+         "the database is in use by another program"},
+        {QSqlError("", "disk I/O error", QSqlError::StatementError, "778"),
+         "the disk reported an error while reading or writing the database"},
+        {QSqlError("", "something new", QSqlError::StatementError),
+         "the database reported an error (something new)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(DatabaseErrorText(c.error).startsWith(QLatin1String(c.says)))
+            << DatabaseErrorText(c.error).toStdString();
+}
+
 }  // namespace orvik
