@@ -67,10 +67,17 @@ QString InUseMessage(const QString& path, const QString& holder) {
 }
 
 QString DamagedMessage(const QString& path, const QString& reason) {
+    // Advice that works with the sqlite3 of the systems Orvik runs on (whose
+    // ".recover" is not built in): ".dump" writes every row it can read and
+    // ends a dump that met damage with ROLLBACK, which sed turns into COMMIT
+    // so the rows read are kept. SQLite's own words go last, as details.
     return QStringLiteral(
-               "The database file \"%1\" is damaged (%2). The charts stored in it are not "
-               "lost, but the file needs repair before Orvik can use it: keep a copy of it and "
-               "recover it with SQLite's \".recover\" command.")
+               "The database file \"%1\" is damaged: part of it cannot be read, and Orvik will not "
+               "use it until it is repaired. Some of the charts stored in it may be lost.\n\n"
+               "Keep a copy of the file, then copy what can still be read into a new file:\n\n"
+               "    sqlite3 \"%1\" .dump | sed 's/^ROLLBACK; -- due to errors$/COMMIT;/' | sqlite3 "
+               "\"%1.repaired\"\n\n"
+               "and put the new file in the place of the damaged one.\n\nDetails: %2")
         .arg(path, reason);
 }
 

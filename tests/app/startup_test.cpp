@@ -190,7 +190,7 @@ TEST(StartupFaults, EachFaultOfTheDatabaseIsNamed) {
              testing::DamagePage(path, testing::PragmaNumber(path, "page_count") / 2,
                                  testing::PragmaNumber(path, "page_size"));
          },
-         {"is damaged", "The charts stored in it are not lost", "needs repair"}},
+         {"is damaged", "may be lost", ".dump | sed", "Details: "}},
         {"read-only file",
          [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); },
          {"is read-only"}},

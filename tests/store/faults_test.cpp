@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -78,7 +80,7 @@ TEST(DatabaseFaults, OpenNamesEachFaultAndLeavesTheFileAsItWas) {
                                  testing::PragmaNumber(path, "page_size"));
              return nullptr;
          },
-         {"is damaged", "are not lost", "needs repair"},
+         {"is damaged", "may be lost", ".dump | sed", "Details: "},
          true},
     };
     for (const OpenFault& fault : faults) {
@@ -112,6 +114,34 @@ TEST(DatabaseFaults, OpenNamesEachFaultAndLeavesTheFileAsItWas) {
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+// The advice for a damaged file works with this system's sqlite3: the
+// command it gives makes a file Orvik opens, with the requests that could be
+// read, and nothing is promised for the rest.
+TEST(DatabaseFaults, TheRepairAdviceForADamagedFileWorks) {
+    if (QStandardPaths::findExecutable("sqlite3").isEmpty()) GTEST_SKIP() << "no sqlite3 here";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orvik.db"));
+    ASSERT_TRUE(QFile::copy(BuiltDatabasePath(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    testing::AddRequests(path, 2000);
+    testing::DamagePage(path, testing::PragmaNumber(path, "page_count") / 2,
+                        testing::PragmaNumber(path, "page_size"));
+    QString error;
+    ASSERT_EQ(Database::Open(path, &error), nullptr);
+    // The command as the message gives it, run by a shell.
+    const QString command = error.section('\n', 4, 4).trimmed();
+    ASSERT_TRUE(command.startsWith("sqlite3 \"" + path + "\" .dump | sed")) << error.toStdString();
+    QProcess shell;
+    shell.start("bash", {"-c", command});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    const QString repaired = path + ".repaired";
+    std::unique_ptr<Database> db = Database::Open(repaired, &error);
+    ASSERT_NE(db, nullptr) << error.toStdString();
+    const int read = static_cast<int>(ListRequests(*db, ChartType::Birth).size());
+    EXPECT_GT(read, 1000) << "most requests come back";
+    EXPECT_LE(read, 2000);
 }
 
 TEST(DatabaseFaults, TheLockBesideTheFileIsHeldWhileTheDatabaseIsOpen) {
