@@ -122,8 +122,8 @@ public:
     // boxes, for a horary question asked now.
     void FillNow();
     // Refills the name list with the stored requests of a chart type and
-    // loads the first one.
-    void ListRequestsOf(ChartType type);
+    // loads the first one (unless loadFirst is false).
+    void ListRequestsOf(ChartType type, bool loadFirst = true);
     // Loads the stored request of that name into the controls.
     void LoadRequestNamed(const QString& name);
     // Fills the place fields from the place master; false (placeMissing) when

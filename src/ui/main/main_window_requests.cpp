@@ -59,7 +59,7 @@ void FrmDataSheet::RefillPlaces() { panel_->RefillPlaces(); }
 // ---------------------------------------------------------------------------
 // Stored requests and places
 
-void FrmDataSheet::ListRequestsOf(ChartType type) {
+void FrmDataSheet::ListRequestsOf(ChartType type, bool loadFirst) {
     if (!state_.db) return;
     QString error;
     const QStringList names = ListRequests(*state_.db, type, &error);
@@ -76,7 +76,7 @@ void FrmDataSheet::ListRequestsOf(ChartType type) {
     } else {
         nameBox->setCurrentIndex(0);
     }
-    if (!names.isEmpty()) LoadRequestNamed(names.first());
+    if (loadFirst && !names.isEmpty()) LoadRequestNamed(names.first());
 }
 
 void FrmDataSheet::LoadRequestNamed(const QString& name) {
@@ -153,9 +153,10 @@ bool FrmDataSheet::Save() {
         message = QStringLiteral("The request could not be stored: %1.").arg(error);
     state_.Ask().Message(this, message);
     if (result != StoreResult::Stored) return false;
-    // Show the stored row as it reads back.
+    // Show the stored row as it reads back: the list is refilled without
+    // loading its first name, whose details would take the chart away.
     const QString name = panel_->boxes().name->currentText();
-    ListRequestsOf(SelectedChartType());
+    ListRequestsOf(SelectedChartType(), false);
     SetComboText(panel_->boxes().name, name);
     LoadRequestNamed(name);
     return true;

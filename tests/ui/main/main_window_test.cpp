@@ -1174,5 +1174,19 @@ TEST_F(MainWindowTest, AFailedAcceptLeavesTheNotesOfThePreviousChartAlone) {
     EXPECT_EQ(state->request.name, "Meena");
 }
 
+// Save keeps the chart on show, whichever name comes first in the list.
+TEST_F(MainWindowTest, SaveKeepsTheChartOnShow) {
+    Open();
+    TypeRequest("Aarti");
+    ASSERT_TRUE(win->Save());  // the first name of the list from now on
+    TypeRequest("Meena");
+    ClickAccept();
+    ASSERT_TRUE(win->showsChart());
+    ASSERT_TRUE(win->Save());
+    EXPECT_TRUE(win->showsChart());
+    EXPECT_FALSE(AllCellsEmpty(win->northPicture()->model()));
+    EXPECT_EQ(Child<QComboBox>("cmbFname")->currentText(), "Meena");
+}
+
 }  // namespace
 }  // namespace orvik
