@@ -1,11 +1,14 @@
 #include "ui/texts/reading_window.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 
 #include "store/data_location.h"
 #include "texts/reading_file.h"
+#include "texts/reading_format.h"
 #include "texts/readings.h"
 #include "ui/app_state.h"
 #include "ui/back_key.h"
@@ -162,10 +166,62 @@ void ReadingWindow::SetHeading(const std::string& signLine) {
     lblSign_->setText(DisplayText(signLine, lang));
 }
 
+namespace {
+
+// The largest reading file taken: the shipped ones hold a few hundred
+// records; anything far larger is no reading file and is not read through.
+constexpr qint64 kLargestReadingFile = 64LL * 1024 * 1024;
+
+// What is wrong with a reading file before a key is looked up in it, checked
+// once a run: missing, not a readable file, of a size no reading file has, or
+// other than the checksum list beside it ("readings.sha256") says. Empty when
+// it is sound.
+QString ReadingFileProblem(const QString& path) {
+    static QHash<QString, QString> checked;
+    if (const auto it = checked.constFind(path); it != checked.constEnd()) return *it;
+    const QFileInfo info(path);
+    const QString damaged =
+        QStringLiteral("The reading file \"%1\" is damaged. Reinstall Orvik to restore it.").arg(path);
+    QString problem;
+    if (!info.exists()) {
+        problem =
+            QStringLiteral("The reading file \"%1\" is missing. Reinstall Orvik to restore it.").arg(path);
+    } else if (!info.isFile() || !info.isReadable()) {
+        problem = QStringLiteral("The reading file \"%1\" cannot be read.").arg(path);
+    } else if (info.size() < static_cast<qint64>(kReadingRecordLength) || info.size() > kLargestReadingFile) {
+        problem = damaged;
+    } else {
+        QFile sums(info.dir().filePath(QStringLiteral("readings.sha256")));
+        QFile file(path);
+        if (sums.open(QIODevice::ReadOnly | QIODevice::Text) && file.open(QIODevice::ReadOnly)) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            hash.addData(&file);
+            const QByteArray actual = hash.result().toHex();
+            while (!sums.atEnd()) {
+                const QList<QByteArray> parts = sums.readLine().trimmed().split(' ');
+                if (parts.size() >= 2 && QString::fromUtf8(parts.last()) == info.fileName() &&
+                    parts.first() != actual)
+                    problem = damaged;
+            }
+        }
+    }
+    checked.insert(path, problem);
+    return problem;
+}
+
+}  // namespace
+
 bool ReadingWindow::OpenAndShow(const QString& file, const std::string& key, const QString& prefix) {
     rtbReading_->clear();
-    file_ =
-        std::make_unique<ReadingFile>(QFile::encodeName(QDir(ReadingFolder()).filePath(file)).toStdString());
+    const QString path = QDir(ReadingFolder()).filePath(file);
+    if (!file.isEmpty()) {
+        if (const QString problem = ReadingFileProblem(path); !problem.isEmpty()) {
+            file_.reset();
+            state_.Ask().Message(this, problem);
+            return false;
+        }
+    }
+    file_ = std::make_unique<ReadingFile>(QFile::encodeName(path).toStdString());
     const ReadingFile::Looked looked = file_->Look(key);
     if (looked.lookup == ReadingFile::Lookup::Damaged) {
         state_.Ask().Message(this,

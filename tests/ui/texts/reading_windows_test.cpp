@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 #include "texts/knowhow.h"
 #include "texts/reading_file.h"
@@ -174,19 +175,25 @@ TEST(ReadingWindowMenus, MoveBetweenTheReadings) {
     EXPECT_TRUE(f.dialogs.Calls().empty());
 }
 
-TEST(ReadingWindowFailures, MissingFileOrKeySaysNotFoundAndStaysOpen) {
+TEST(ReadingWindowFailures, MissingFileOrKeySaysSoAndStaysOpen) {
     AcceptedChart f("english");
-    const WindowArgs cases[] = {
-        {{arg::ReadingFile, QString("NoSuchReadings.txt")}, {arg::ReadingPlanet, 6}},
-        {{arg::ReadingFile, QString("Venus.txt")}, {arg::ReadingPlanet, 42}},  // no such planet: no key
-        {},
+    const struct {
+        WindowArgs args;
+        QString says;
+    } cases[] = {
+        {{{arg::ReadingFile, QString("NoSuchReadings.txt")}, {arg::ReadingPlanet, 6}},
+         "The reading file \"" + QDir(ORVIK_BIN_DIR).filePath("NoSuchReadings.txt") +
+             "\" is missing. Reinstall Orvik to restore it."},
+        {{{arg::ReadingFile, QString("Venus.txt")}, {arg::ReadingPlanet, 42}}, "Not found "},  // no key
+        {{}, "Not found "},
     };
-    for (const WindowArgs& args : cases) {
+    for (const auto& c : cases) {
+        const WindowArgs& args = c.args;
         f.dialogs.ClearCalls();
         auto* w = f.Open<FrmVenus>(window::Reading, args.isEmpty() ? WindowArgs{{"other", 1}} : args);
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(f.dialogs.Calls().size(), 1u);
-        EXPECT_EQ(f.dialogs.Calls()[0].text, "Not found ");
+        EXPECT_EQ(f.dialogs.Calls()[0].text, c.says);
         EXPECT_EQ(f.dialogs.Calls()[0].icon, MessageIcon::None);
         EXPECT_TRUE(w->readingBox()->toPlainText().isEmpty());
         EXPECT_TRUE(w->isVisible());
@@ -194,6 +201,71 @@ TEST(ReadingWindowFailures, MissingFileOrKeySaysNotFoundAndStaysOpen) {
         f.dialogs.ClearCalls();
         EXPECT_FALSE(w->Print());
         EXPECT_TRUE(f.dialogs.Calls().empty());
+    }
+}
+
+// A reading file that is not as the build made it says so and names the
+// file, at once, whatever is wrong with it; a flipped bit is found by the
+// checksum list beside the files.
+TEST(ReadingWindowFailures, ADamagedFileIsNamed) {
+    AcceptedChart f("english");
+    QFile source(QDir(ORVIK_BIN_DIR).filePath("Jupiter.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray good = source.readAll();
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+        const char* says;
+    } cases[] = {
+        {"empty", [](const QString& p) { QFile(p).open(QIODevice::WriteOnly); }, "is damaged"},
+        {"cut short",
+         [&good](const QString& p) {
+             QFile out(p);
+             out.open(QIODevice::WriteOnly);
+             out.write(good.left(1000));
+         },
+         "is damaged"},
+        {"all zero bytes",
+         [&good](const QString& p) {
+             QFile out(p);
+             out.open(QIODevice::WriteOnly);
+             out.write(QByteArray(good.size(), '\0'));
+         },
+         "is damaged"},
+        {"one bit flipped",
+         [&good](const QString& p) {
+             QByteArray bytes = good;
+             bytes[5000] = static_cast<char>(bytes[5000] ^ 0x04);
+             QFile out(p);
+             out.open(QIODevice::WriteOnly);
+             out.write(bytes);
+         },
+         "is damaged"},
+        {"4 GB",
+         [](const QString& p) {
+             QFile out(p);
+             out.open(QIODevice::WriteOnly);
+             out.resize(4LL << 30);  // sparse: no disk is filled
+         },
+         "is damaged"},
+        {"a folder", [](const QString& p) { QDir().mkpath(p); }, "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(
+            QFile::copy(QDir(ORVIK_BIN_DIR).filePath("readings.sha256"), dir.filePath("readings.sha256")));
+        const QString path = dir.filePath("Jupiter.txt");
+        c.make(path);
+        f.dialogs.ClearCalls();
+        auto* w = f.Open<FrmVenus>(window::Reading, {{arg::ReadingFile, path}, {arg::ReadingPlanet, 5}});
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(f.dialogs.Calls().size(), 1u);
+        EXPECT_EQ(f.dialogs.Calls()[0].text.left(path.size() + 19), "The reading file \"" + path + "\"");
+        EXPECT_TRUE(f.dialogs.Calls()[0].text.contains(QLatin1String(c.says)))
+            << f.dialogs.Calls()[0].text.toStdString();
+        EXPECT_TRUE(w->readingBox()->toPlainText().isEmpty());
+        w->close();
     }
 }
 
