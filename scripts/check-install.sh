@@ -35,12 +35,17 @@ usr/share/orvik/Saturn.txt
 usr/share/orvik/Venus.txt
 usr/share/orvik/orvikatlas.db
 usr/share/orvik/orvikdemo.db
+usr/share/orvik/readings.sha256
 usr/share/orvik/sgntab.txt"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") >&2 || true
     fail "the installed files differ from the expected list (- expected, + installed)"
 fi
+
+# The reading files are those the checksum list beside them names.
+(cd "$root/usr/share/orvik" && sha256sum --quiet -c readings.sha256) ||
+    fail "the installed reading files differ from readings.sha256"
 
 # 2. Nothing in share/ that anybody may write, and no database elsewhere.
 writable=$(find "$root/usr/share" -type f -perm /222 -name '*.db*')
