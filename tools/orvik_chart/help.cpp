@@ -67,13 +67,13 @@ Environment of the run:
   --db PATH              database file to use; its chart tables are rewritten.
                          The file is locked for the run: a file in use by
                          Orvik or by another run is refused (exit status 1),
-                         unless --wait gives the time to wait for it
-  --wait SECONDS         with --db: wait up to this long (0..3600; default
-                         0) for a file another run or Orvik holds, so runs
-                         on one file queue instead of failing
+                         unless --wait gives the time to wait for it.
                          Default: a private in-memory copy of the shipped
                          orvikdemo.db (beside this program, or installed in
                          share/orvik/), which is left untouched
+  --wait SECONDS         with --db: wait up to this long (0..3600; default
+                         0) for a file another run or Orvik holds, so runs
+                         on one file queue instead of failing
   --now "YYYY-MM-DD HH:MM"
                          the present moment, local time at the place: adds
                          directions, the aspects between the chart's points
