@@ -50,13 +50,19 @@ precise::Division DivisionOf(Method method) {
     return precise::Division::Porphyry;
 }
 
-// The positions of the bodies into lon[offset + id], with Ketu opposite Rahu.
-void Place(const precise::Positions& p, CurrentChart& c, int offset) {
-    for (const auto& [id, body] : kBodies)
-        c.lon[static_cast<std::size_t>(id + offset)] = p.bodies[static_cast<std::size_t>(body)].longitude;
-    c.lon[static_cast<std::size_t>(planet::Ketu + offset)] =
-        NormalizeDegrees(c.lon[static_cast<std::size_t>(planet::Rahu + offset)] + 180.0);
+// The positions of the bodies into lon[id] (lon may point at a later slot),
+// with Ketu opposite Rahu; with `retro`, the retrograde marks of Mars to
+// Pluto (the Sun, the Moon and the nodes are never marked).
+void Place(const precise::Positions& p, double* lon, bool* retro) {
+    for (const auto& [id, body] : kBodies) {
+        const precise::BodyPosition& b = p.bodies[static_cast<std::size_t>(body)];
+        lon[id] = b.longitude;
+        if (retro && id != planet::Sun && id != planet::Moon && id != planet::Rahu) retro[id] = b.retrograde;
+    }
+    lon[planet::Ketu] = NormalizeDegrees(lon[planet::Rahu] + 180.0);
 }
+
+precise::Node NodeOf(bool trueNode) { return trueNode ? precise::Node::True : precise::Node::Mean; }
 
 }  // namespace
 
@@ -66,18 +72,11 @@ precise::Ayanamsa PreciseZodiacOf(Method method) {
 
 bool PreciseBodies(double julianDayUt, Method method, bool trueNode, std::array<double, 13>& lon,
                    std::array<bool, 13>& retro, bool* moshier) {
-    const precise::Positions p = precise::PositionsAt(julianDayUt, PreciseZodiacOf(method),
-                                                      trueNode ? precise::Node::True : precise::Node::Mean);
+    const precise::Positions p = precise::PositionsAt(julianDayUt, PreciseZodiacOf(method), NodeOf(trueNode));
     if (!p.ok) return false;
     lon.fill(0.0);
     retro.fill(false);
-    for (const auto& [id, body] : kBodies) {
-        const auto& b = p.bodies[static_cast<std::size_t>(body)];
-        lon[static_cast<std::size_t>(id)] = b.longitude;
-        if (id != planet::Sun && id != planet::Moon && id != planet::Rahu)
-            retro[static_cast<std::size_t>(id)] = b.retrograde;
-    }
-    lon[planet::Ketu] = NormalizeDegrees(lon[planet::Rahu] + 180.0);
+    Place(p, lon.data(), retro.data());
     if (moshier) *moshier = p.source == precise::Source::Moshier;
     return true;
 }
@@ -88,8 +87,8 @@ bool ComputePreciseEngine(CurrentChart& c) {
     const double jd = precise::JulianDay(c.year, c.month, c.day, c.universalTime);
     const bool western = c.method == Method::Western;
     const precise::Ayanamsa method = AyanamsaOf(c.method);
-    const precise::Ayanamsa zodiac = western ? precise::Ayanamsa::None : method;
-    const precise::Node node = c.trueNode ? precise::Node::True : precise::Node::Mean;
+    const precise::Ayanamsa zodiac = PreciseZodiacOf(c.method);
+    const precise::Node node = NodeOf(c.trueNode);
 
     c.ayanamsa = precise::AyanamsaAt(jd, method);
     c.lon[0] = western ? 0.0 : c.ayanamsa;
@@ -114,14 +113,10 @@ bool ComputePreciseEngine(CurrentChart& c) {
     const precise::Positions now = precise::PositionsAt(jd, zodiac, node);
     const precise::Positions later = precise::PositionsAt(jd + 1.0 / 24.0, zodiac, node);
     if (!now.ok || !later.ok) return false;
-    Place(now, c, 0);
-    Place(later, c, kNextHourSlot);
-    c.secondSlot = 1;
     for (int i = 1; i <= 12; ++i) c.retro[static_cast<std::size_t>(i)] = false;
-    for (const auto& [id, body] : kBodies) {
-        if (id == planet::Sun || id == planet::Moon || id == planet::Rahu) continue;
-        c.retro[static_cast<std::size_t>(id)] = now.bodies[static_cast<std::size_t>(body)].retrograde;
-    }
+    Place(now, c.lon.data(), c.retro.data());
+    Place(later, c.lon.data() + kNextHourSlot, nullptr);
+    c.secondSlot = 1;
     c.moshier = now.source == precise::Source::Moshier;
     return true;
 }

@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPainter>
@@ -97,14 +96,9 @@ public:
         raiseMaximum_ = maximum_ != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) &&
                         !(layout && layout->sizeConstraint() == QLayout::SetFixedSize);
         if (raiseMaximum_) window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // No box is printed with its cursor or a highlighted selection.
+        // No box is printed with its text cursor.
         focus_ = window_->focusWidget();
         if (focus_) focus_->clearFocus();
-        for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
-            if (!box->hasSelectedText()) continue;
-            selections_.push_back({box, box->selectionStart(), box->selectionLength()});
-            box->deselect();
-        }
         // The window's commands are not part of what it shows.
         for (QPushButton* button : window_->findChildren<QPushButton*>()) {
             if (!button->isVisibleTo(window_)) continue;
@@ -134,8 +128,6 @@ public:
         for (const QPointer<QPushButton>& button : hidden_)
             if (button) button->show();
         if (focus_) focus_->setFocus();
-        for (const Selection& selection : selections_)
-            if (selection.box) selection.box->setSelection(selection.start, selection.length);
         if (raiseMaximum_) window_->setMaximumSize(maximum_);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (QLayout* l = window_->layout()) l->activate();
@@ -317,11 +309,6 @@ private:
     std::vector<Saved> areas_;
     std::vector<QPointer<QPushButton>> hidden_;
     QPointer<QWidget> focus_;
-    struct Selection {
-        QPointer<QLineEdit> box;
-        int start = 0, length = 0;
-    };
-    std::vector<Selection> selections_;
 };
 
 // The pages of the stretch [top, bottom) of the window, each at most

@@ -25,6 +25,25 @@ CurrentChart SampleChart(Method method = Method::KP) {
     return chart;
 }
 
+// The chart of 2 January 2003, 12 AM at Greenwich (0h UT) under `method`.
+CurrentChart MidnightAtGreenwich(Method method) {
+    ChartRequest greenwich = testing::SampleRequest();
+    greenwich.day = "2";
+    greenwich.month = "1";
+    greenwich.year = "2003";
+    greenwich.hour = "12";
+    greenwich.minute = "0";
+    greenwich.am = true;
+    greenwich.zone = 0.0f;
+    greenwich.longDeg = "0";
+    greenwich.longMin = "0";
+    greenwich.optKP = method == Method::KP;
+    greenwich.optWestern = method == Method::Western;
+    CurrentChart midnight;
+    EXPECT_TRUE(ComputeChart(greenwich, MakeNameTables(), midnight).ok);
+    return midnight;
+}
+
 TEST(EphemerisCell, DegreesSignRoundedMinutesAndRetrogradeMark) {
     const struct {
         double lon;
@@ -99,18 +118,7 @@ TEST(EphemerisRows, PositionsAtMidnightUniversalTimeAndTheChartUntouched) {
 
     // The second row is the KP chart of 2 January 2003, 12 AM at Greenwich,
     // for every body that does not read the chart's lon[0].
-    ChartRequest greenwich = testing::SampleRequest();
-    greenwich.day = "2";
-    greenwich.month = "1";
-    greenwich.year = "2003";
-    greenwich.hour = "12";
-    greenwich.minute = "0";
-    greenwich.am = true;
-    greenwich.zone = 0.0f;
-    greenwich.longDeg = "0";
-    greenwich.longMin = "0";
-    CurrentChart midnight;
-    ASSERT_TRUE(ComputeChart(greenwich, MakeNameTables(), midnight).ok);
+    const CurrentChart midnight = MidnightAtGreenwich(Method::KP);
     ASSERT_EQ(midnight.universalTime, 0.0);
     const EphemerisRow& row = fill.rows[1];
     for (std::size_t i = 1; i <= 9; ++i) {
@@ -132,20 +140,7 @@ TEST(EphemerisRows, WesternIsTropicalForTheRowsOwnDate) {
     for (std::size_t r = 0; r < western.rows.size(); ++r)
         EXPECT_EQ(western.rows[r].lon, fromOtherSeed.rows[r].lon);
 
-    ChartRequest greenwich = testing::SampleRequest();
-    greenwich.day = "2";
-    greenwich.month = "1";
-    greenwich.year = "2003";
-    greenwich.hour = "12";
-    greenwich.minute = "0";
-    greenwich.am = true;
-    greenwich.zone = 0.0f;
-    greenwich.longDeg = "0";
-    greenwich.longMin = "0";
-    greenwich.optKP = false;
-    greenwich.optWestern = true;
-    CurrentChart midnight;
-    ASSERT_TRUE(ComputeChart(greenwich, MakeNameTables(), midnight).ok);
+    const CurrentChart midnight = MidnightAtGreenwich(Method::Western);
     ASSERT_EQ(midnight.universalTime, 0.0);
     for (std::size_t i = 1; i <= 12; ++i) {
         EXPECT_EQ(western.rows[1].lon[i], midnight.lon[i]) << i;

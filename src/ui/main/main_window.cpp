@@ -124,13 +124,7 @@ void FrmDataSheet::BuildControls() {
     lblNowAt_->hide();
     dateGrid->addWidget(lblNowAt_, dateGrid->rowCount(), 0, 1, dateGrid->columnCount());
     left->addWidget(dateFrame);
-    QGroupBox* placeFrame = panel_->BuildPlaceFrame(central);
-    left->addWidget(placeFrame);
-    // The frames keep the height of what they hold: room to spare goes below
-    // the column, not into a band inside a frame.
-    for (QGroupBox* frame : {dateFrame, placeFrame})
-        frame->setSizePolicy(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
-
+    left->addWidget(panel_->BuildPlaceFrame(central));
     const RequestPanel::Boxes& b = panel_->boxes();
     b.ns->setCurrentIndex(-1);
     b.ns->setEditText("North");
