@@ -62,13 +62,6 @@ QString TextOfBox(const QString& whole, const QString& selection, bool selection
     return text;
 }
 
-// The header's lines and an empty line before a text; an empty text stays
-// empty (nothing is printed).
-QString WithHeader(const QStringList& header, const QString& text) {
-    if (header.isEmpty() || text.isEmpty()) return text;
-    return header.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + text;
-}
-
 // ---- the window print ---------------------------------------------------------
 
 constexpr double kPageMarginMm = 12.0;
@@ -439,6 +432,11 @@ QString PdfFileNameFor(const QString& title) {
 }
 
 }  // namespace
+
+QString WithHeader(const QStringList& header, const QString& text) {
+    if (header.isEmpty() || text.isEmpty()) return text;
+    return header.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + text;
+}
 
 // A PDF file that could not be written is reported; a printer's failure is
 // not (the print just ends).

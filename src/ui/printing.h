@@ -67,6 +67,10 @@ bool PrintText(const QString& text, const QFont& font, Dialogs& dialogs, QWidget
                const PrintMargins& margins = {}, PrintTarget target = PrintTarget::Printer);
 bool PrintText(const QString& text, const QFont& font, QPrinter& printer, const PrintMargins& margins = {});
 
+// The header's lines and an empty line before a text; an empty text stays
+// empty (nothing is printed).
+QString WithHeader(const QStringList& header, const QString& text);
+
 // A text box: its whole text, or only its selection when selectionOnly is
 // set, in the box's own font.
 bool PrintText(const QTextEdit* box, Dialogs& dialogs, bool selectionOnly = false,

@@ -6,11 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "store/notes.h"
@@ -21,6 +18,7 @@
 #include "ui/display.h"
 #include "ui/print_header.h"
 #include "ui/printing.h"
+#include "ui/store/notes_box.h"
 #include "ui/window_kit.h"
 
 namespace orvik {
@@ -28,31 +26,6 @@ namespace orvik {
 namespace {
 
 const char* const kAskSaveNotes = "The notes have changed. Save them?";
-
-// Qt breaks lines at word boundaries, or anywhere inside a word longer than
-// the line, in time that grows with the square of that word's length. A
-// paragraph holding a run longer than this many characters without a space
-// switches the box to breaking anywhere, which stays linear.
-constexpr int kLongestWordBrokenAtBoundaries = 4096;
-
-bool HasVeryLongWord(const QTextDocument* document) {
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.length() <= kLongestWordBrokenAtBoundaries) continue;
-        int run = 0;
-        for (const QChar c : block.text()) {
-            run = c.isSpace() ? 0 : run + 1;
-            if (run > kLongestWordBrokenAtBoundaries) return true;
-        }
-    }
-    return false;
-}
-
-void FitWrapMode(QPlainTextEdit* box) {
-    const QTextOption::WrapMode mode = HasVeryLongWord(box->document())
-                                           ? QTextOption::WrapAnywhere
-                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (box->wordWrapMode() != mode) box->setWordWrapMode(mode);
-}
 
 }  // namespace
 
@@ -84,14 +57,9 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
     whose_->setAlignment(Qt::AlignHCenter);
     layout->addWidget(whose_);
 
-    text_ = new QPlainTextEdit(central);
+    text_ = new NotesBox(central);
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A word longer than the line is broken anywhere (laid out as one line, a
-    // pasted run of a megabyte without a space froze the window for a minute).
-    // Checked as the text changes, before the new text is laid out.
-    FitWrapMode(text_);
-    connect(text_->document(), &QTextDocument::contentsChange, this, [this] { FitWrapMode(text_); });
     SetTextBoxFont(text_, lang);
     layout->addWidget(text_, 1);
 
@@ -130,7 +98,7 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
                                  .trimmed()));
     QString loadError;
     if (state_.db) stored_ = LoadNotes(*state_.db, key_, &loadError);
-    text_->setPlainText(stored_.value_or(QString()));
+    text_->setNotes(stored_.value_or(QString()));
     SetMenuColour(bar);
     if (!loadError.isEmpty()) {
         // Saving over notes that could not be shown would lose them.
@@ -152,7 +120,7 @@ FrmNotes::FrmNotes(AppState& state, QWidget* parent) : QMainWindow(parent), stat
 FrmNotes::~FrmNotes() = default;
 
 bool FrmNotes::hasUnsavedChanges() const {
-    const QString text = text_->toPlainText();
+    const QString text = text_->notes();
     return stored_ && text != *stored_ && !text.trimmed().isEmpty();
 }
 
@@ -164,7 +132,7 @@ void FrmNotes::closeEvent(QCloseEvent* event) {
 }
 
 void FrmNotes::Save() {
-    const QString text = text_->toPlainText();
+    const QString text = text_->notes();
     if (text.trimmed().isEmpty()) return;
     if (!state_.db || !state_.dialogs) return;
     QString error;
@@ -188,7 +156,8 @@ void FrmNotes::Save() {
 
 bool FrmNotes::Print(PrintTarget target) {
     if (!state_.dialogs) return false;
-    return PrintText(text_, state_.Ask(), false, target, PrintHeader(state_));
+    return PrintText(WithHeader(PrintHeader(state_), text_->notes()), text_->font(), state_.Ask(), this, {},
+                     target);
 }
 
 void FrmNotes::Back() { close(); }

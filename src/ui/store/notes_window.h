@@ -10,12 +10,12 @@
 #include "ui/printing.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace orvik {
 
 class AppState;
+class NotesBox;
 
 class FrmNotes : public QMainWindow {
     Q_OBJECT
@@ -49,9 +49,9 @@ private:
     std::optional<QString> stored_;  // the notes at opening; nullopt: no stored request
     QLabel* heading_ = nullptr;
     QLabel* whose_ = nullptr;
-    QPlainTextEdit* text_ = nullptr;  // Text1
-    QPushButton* save_ = nullptr;     // cmdsave
-    QPushButton* back_ = nullptr;     // cmdexit
+    NotesBox* text_ = nullptr;     // Text1
+    QPushButton* save_ = nullptr;  // cmdsave
+    QPushButton* back_ = nullptr;  // cmdexit
 };
 
 }  // namespace orvik

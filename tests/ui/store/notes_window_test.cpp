@@ -4,9 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QClipboard>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -15,6 +14,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "store/database.h"
@@ -24,6 +25,7 @@
 #include "ui/app_state.h"
 #include "ui/colours.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/store/notes_box.h"
 
 namespace orvik {
 namespace {
@@ -63,7 +65,7 @@ protected:
         w->show();
         return w;
     }
-    static QPlainTextEdit* Box(QWidget* w) { return w->findChild<QPlainTextEdit*>("Text1"); }
+    static NotesBox* Box(QWidget* w) { return w->findChild<NotesBox*>("Text1"); }
     static void ClickSave(QWidget* w) {
         QTest::mouseClick(w->findChild<QPushButton*>("cmdsave"), Qt::LeftButton);
     }
@@ -95,17 +97,17 @@ TEST_F(NotesWindowTest, NotesOfAnyLengthAndScriptSurviveARoundTrip) {
             EXPECT_TRUE(
                 w->findChild<QPushButton*>(button)->styleSheet().contains(VbColour(kMenuColour).name()))
                 << button;
-        EXPECT_TRUE(Box(w.get())->toPlainText().isEmpty()) << "notes never saved show an empty box";
-        Box(w.get())->setPlainText(text);
+        EXPECT_TRUE(Box(w.get())->notes().isEmpty()) << "notes never saved show an empty box";
+        Box(w.get())->setNotes(text);
         ClickSave(w.get());
         EXPECT_EQ(dialogs.Messages(), QStringList{"Notes Saved"});
         EXPECT_TRUE(w->isVisible()) << "the window stays open after Save";
-        Box(w.get())->setPlainText(text + "!");
+        Box(w.get())->setNotes(text + "!");
         ClickSave(w.get());
         EXPECT_EQ(dialogs.Messages().size(), 2);
     }
     auto again = Open();
-    EXPECT_EQ(Box(again.get())->toPlainText(), text + "!");
+    EXPECT_EQ(Box(again.get())->notes(), text + "!");
     EXPECT_EQ(LoadNotes(*state.db, KeyOf(fields)), text + "!");
 }
 
@@ -113,8 +115,8 @@ TEST_F(NotesWindowTest, SpacesAloneChangeNothing) {
     ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
     ASSERT_EQ(SaveNotes(*state.db, KeyOf(fields), "kept"), SaveNotesResult::Saved);
     auto w = Open();
-    EXPECT_EQ(Box(w.get())->toPlainText(), "kept");
-    Box(w.get())->setPlainText("     ");
+    EXPECT_EQ(Box(w.get())->notes(), "kept");
+    Box(w.get())->setNotes("     ");
     ClickSave(w.get());
     EXPECT_TRUE(dialogs.Calls().empty());
     EXPECT_EQ(LoadNotes(*state.db, KeyOf(fields)), QString("kept"));
@@ -126,8 +128,8 @@ TEST_F(NotesWindowTest, WithoutAStoredRequestNothingIsWritten) {
     const int before = NotesRowsWritten();
     auto w = Open();
     EXPECT_FALSE(w->hasRequest());
-    EXPECT_TRUE(Box(w.get())->toPlainText().isEmpty());
-    Box(w.get())->setPlainText("a note with nowhere to go");
+    EXPECT_TRUE(Box(w.get())->notes().isEmpty());
+    Box(w.get())->setNotes("a note with nowhere to go");
     ClickSave(w.get());
     EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromLatin1(kMsgNotesNoRequest)});
     EXPECT_EQ(NotesRowsWritten(), before);
@@ -137,19 +139,18 @@ TEST_F(NotesWindowTest, KeyIsTakenWhenTheWindowOpens) {
     ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
     auto w = Open();
     fields.name = "Someone else";  // the main window moved on while the notes were open
-    Box(w.get())->setPlainText("first note");
+    Box(w.get())->setNotes("first note");
     ClickSave(w.get());
     EXPECT_EQ(dialogs.Messages(), QStringList{"Notes Saved"});
     EXPECT_EQ(LoadNotes(*state.db, KeyOf(Stored())), QString("first note"));
 }
 
-// A word longer than the line is broken anywhere, other words at their
-// boundaries; an unbroken megabyte (as one line it froze the window for a
-// minute) is laid out in moments.
-TEST_F(NotesWindowTest, AWordLongerThanTheLineIsBrokenAnywhere) {
+// The words of a paragraph are broken at their boundaries, a word longer
+// than the line anywhere.
+TEST_F(NotesWindowTest, LinesBreakAfterWords) {
     ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
     auto w = Open();
-    QPlainTextEdit* box = Box(w.get());
+    NotesBox* box = Box(w.get());
     const auto lines = [box](int blockNumber) {
         QStringList shown;
         const QTextBlock block = box->document()->findBlockByNumber(blockNumber);
@@ -158,25 +159,137 @@ TEST_F(NotesWindowTest, AWordLongerThanTheLineIsBrokenAnywhere) {
             shown << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
         return shown;
     };
-
-    box->setPlainText(QStringLiteral("Saturn aspects the seventh house; %1\n%2")
-                          .arg(QStringLiteral("Jupiter transits the tenth house. ").repeated(12),
-                               QString(600, QLatin1Char('w'))));
+    box->setNotes(QStringLiteral("Saturn aspects the seventh house; %1\n%2")
+                      .arg(QStringLiteral("Jupiter transits the tenth house. ").repeated(12),
+                           QString(600, QLatin1Char('w'))));
     QApplication::processEvents();
     const QStringList prose = lines(0);
     ASSERT_GT(prose.size(), 1);
     for (const QString& line : prose.mid(0, prose.size() - 1))
         EXPECT_TRUE(line.endsWith(QLatin1Char(' '))) << line.toStdString();  // broken after a word
     EXPECT_GT(lines(1).size(), 1);
+}
 
-    QElapsedTimer clock;
-    clock.start();
-    box->setPlainText(QString(1 << 20, QLatin1Char('x')));
+// Where notes offset `offset` is in the box: soft breaks take no offset, a
+// paragraph break one. At a soft break, the end of the piece before it.
+int PositionOf(const NotesBox* box, int offset) {
+    int seen = 0;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        if (b != box->document()->begin() && !NotesBox::StartsSoft(b)) {
+            if (seen == offset) return b.position() - 1;
+            ++seen;
+        }
+        const int length = b.length() - 1;
+        if (offset <= seen + length) return b.position() + offset - seen;
+        seen += length;
+    }
+    return -1;
+}
+
+int LongestBlock(const NotesBox* box) {
+    int longest = 0;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        longest = std::max(longest, b.length() - 1);
+    return longest;
+}
+
+// A paragraph of a megabyte is shown in pieces, so a key typed into it lays
+// out one piece, not the megabyte (the speed is in bench_notes). The pieces
+// are invisible to the notes: every edit, the clipboard and undo give the
+// text they would give in one paragraph.
+TEST_F(NotesWindowTest, AMegabyteParagraphIsEditedAsOne) {
+    ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
+    const QString words = QStringLiteral("Jupiter transits the tenth house. ").repeated(31000);
+    const QString syllables =  // Devanagari without a space: never cut inside a syllable
+        QStringLiteral("\u0936\u0928\u093f\u0915\u094d\u0937").repeated(3000);
+    const QString run(5000, QLatin1Char('x'));
+    const QString text =
+        QStringLiteral("Notes:\n") + words + QStringLiteral("\n") + syllables + QStringLiteral("\n") + run;
+    ASSERT_EQ(SaveNotes(*state.db, KeyOf(fields), text), SaveNotesResult::Saved);
+    auto w = Open();
+    NotesBox* box = Box(w.get());
+    ASSERT_EQ(box->notes(), text);
+    EXPECT_GT(box->document()->blockCount(), 500);
+    EXPECT_LE(LongestBlock(box), NotesBox::kPieceLength);
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        if (!NotesBox::StartsSoft(b)) continue;
+        const QString before = b.previous().text();
+        if (before.startsWith(QStringLiteral("Jupiter"))) {
+            EXPECT_TRUE(before.endsWith(QLatin1Char(' '))) << "a piece of words ends after a word";
+        }
+        if (b.text().startsWith(QChar(0x0936))) {
+            EXPECT_TRUE(before.endsWith(QChar(0x0937))) << "a piece of syllables ends after a syllable";
+        }
+    }
+    EXPECT_FALSE(w->hasUnsavedChanges());
+
+    // Each edit at a notes offset, and the notes it must give.
+    struct Edit {
+        const char* name;
+        int offset;
+        bool atPieceStart;  // the cursor after the soft break there, not before it
+        std::function<void()> act;
+        QString expected;
+    };
+    const int wordsAt = 7;  // where the long paragraph begins
+    // The first soft break inside the words, and the offset it stands at.
+    QTextBlock soft = box->document()->findBlockByNumber(2);
+    ASSERT_TRUE(NotesBox::StartsSoft(soft));
+    const int softAt = wordsAt + (soft.position() - 1 - box->document()->findBlockByNumber(1).position());
+    const auto key = [box](Qt::Key k) { return [box, k] { QTest::keyClick(box, k); }; };
+    const auto paste = [box](const QString& s) {
+        return [box, s] {
+            QApplication::clipboard()->setText(s);
+            box->paste();
+        };
+    };
+    QString typed = text, enter = text, back = text, del = text, pasted = text;
+    typed.insert(wordsAt + 500000, QLatin1Char('a'));
+    enter.insert(softAt, QLatin1Char('\n'));
+    back.remove(softAt - 1, 1);
+    del.remove(softAt, 1);
+    pasted.insert(softAt, QStringLiteral("one\ntwo ") + run);
+    const Edit edits[] = {
+        {"a key deep in the paragraph", wordsAt + 500000, false, key(Qt::Key_A), typed},
+        {"Enter before a soft break", softAt, false, key(Qt::Key_Return), enter},
+        {"Enter after a soft break", softAt, true, key(Qt::Key_Return), enter},
+        {"Backspace after a soft break", softAt, true, key(Qt::Key_Backspace), back},
+        {"Delete before a soft break", softAt, false, key(Qt::Key_Delete), del},
+        {"a paste with line ends", softAt, true, paste(QStringLiteral("one\r\ntwo ") + run), pasted},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(e.atPieceStart ? soft.position() : PositionOf(box, e.offset));
+        box->setTextCursor(cursor);
+        e.act();
+        QApplication::processEvents();
+        EXPECT_EQ(box->notes(), e.expected);
+        EXPECT_LE(LongestBlock(box), NotesBox::kLongestPiece);
+        EXPECT_TRUE(w->hasUnsavedChanges());
+        box->undo();
+        QApplication::processEvents();
+        EXPECT_EQ(box->notes(), text) << "one undo takes the edit back";
+        soft = box->document()->findBlockByNumber(2);
+    }
+
+    // Copying across soft breaks and a paragraph break gives the notes' text.
+    QTextCursor selection = box->textCursor();
+    selection.setPosition(PositionOf(box, 2));
+    selection.setPosition(PositionOf(box, wordsAt + 10000), QTextCursor::KeepAnchor);
+    box->setTextCursor(selection);
+    box->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), text.mid(2, wordsAt + 10000 - 2));
+
+    // A piece that grows past its length (typed, or given by an input
+    // method) is cut again; Save stores the notes whole.
+    QTextCursor end = box->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString(NotesBox::kLongestPiece, QLatin1Char('y')));
     QApplication::processEvents();
-    box->moveCursor(QTextCursor::End);
-    QApplication::processEvents();
-    EXPECT_LT(clock.elapsed(), 20000);
-    EXPECT_GT(lines(0).size(), 100);
+    EXPECT_LE(LongestBlock(box), NotesBox::kLongestPiece);
+    ClickSave(w.get());
+    EXPECT_EQ(LoadNotes(*state.db, KeyOf(fields)), text + QString(NotesBox::kLongestPiece, QLatin1Char('y')));
 }
 
 // Save while another program holds the database: nothing is written and the
@@ -184,7 +297,7 @@ TEST_F(NotesWindowTest, AWordLongerThanTheLineIsBrokenAnywhere) {
 TEST_F(NotesWindowTest, SaveSaysWhyTheDatabaseRefused) {
     ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
     auto w = Open();
-    Box(w.get())->setPlainText("a note while the file is busy");
+    Box(w.get())->setNotes("a note while the file is busy");
     {
         testing::OtherConnection other(state.db->path());
         ASSERT_TRUE(other.Hold());
@@ -201,7 +314,7 @@ TEST_F(NotesWindowTest, SaveSaysWhyTheDatabaseRefused) {
 TEST_F(NotesWindowTest, PrintAndBack) {
     ASSERT_EQ(StoreRequest(*state.db, fields), StoreResult::Stored);
     auto w = Open();
-    Box(w.get())->setPlainText("Jupiter transits the seventh house in spring.");
+    Box(w.get())->setNotes("Jupiter transits the seventh house in spring.");
     const QString pdf = dir.filePath("notes.pdf");
     dialogs.QueuePrinter(pdf);
     w->findChild<QAction*>("mnuPrint")->trigger();
@@ -221,8 +334,8 @@ TEST_F(NotesWindowTest, PrintAndBack) {
     if (const QByteArray shots = qgetenv("ORVIK_SHOTS_DIR"); !shots.isEmpty()) {
         auto shown = Open();
         Box(shown.get())
-            ->setPlainText(QStringLiteral("Saturn return: watch the 10th house.\n"
-                                          "\u0936\u0928\u093f \u0935\u0915\u094d\u0930\u0940 \u0939\u0948"));
+            ->setNotes(QStringLiteral("Saturn return: watch the 10th house.\n"
+                                      "\u0936\u0928\u093f \u0935\u0915\u094d\u0930\u0940 \u0939\u0948"));
         shown->grab().save(QString::fromLocal8Bit(shots) + "/frmNotes.png");
     }
 }
@@ -254,7 +367,7 @@ TEST_F(NotesWindowTest, LeavingWithUnsavedChangesAsksToSaveThem) {
         ASSERT_EQ(SaveNotes(*state.db, KeyOf(fields), "old"), SaveNotesResult::Saved);
         dialogs.ClearCalls();
         auto w = Open();
-        if (c.text) Box(w.get())->setPlainText(c.text);
+        if (c.text) Box(w.get())->setNotes(c.text);
         if (c.saveFirst) ClickSave(w.get());
         dialogs.ClearCalls();
         dialogs.QueueConfirm(c.answer);
