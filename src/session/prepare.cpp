@@ -6,6 +6,7 @@
 #include "engine/values.h"
 #include "session/clock.h"
 #include "store/database.h"
+#include "store/place_memo.h"
 #include "store/requests.h"
 #include "store/zone_at_date.h"
 
@@ -56,7 +57,9 @@ PreparedRequest PrepareRequest(Database* db, const ChartRequest& request, const 
             out.refusal = PreparedRequest::Refusal::NoDatabase;
             return out;
         }
-        placeFromMaster = LoadPlace(*db, QString::fromStdString(r.place), r);
+        const QString place = QString::fromStdString(r.place);
+        placeFromMaster =
+            settings.places ? settings.places->LoadPlace(*db, place, r) : LoadPlace(*db, place, r);
         if (!placeFromMaster) {
             // A box before the place is named first, as the window's order has it.
             out.problem = CheckRequestFields(db, r);
@@ -69,9 +72,10 @@ PreparedRequest PrepareRequest(Database* db, const ChartRequest& request, const 
 
     // 2. The zone in force at the request's date.
     if (!settings.offsetGiven && db != nullptr) {
-        const ZoneAtDateResult zone = ZoneOfRequest(*db, r);
+        const ZoneAtDateResult zone =
+            settings.places ? settings.places->ZoneOfRequest(*db, r) : ZoneOfRequest(*db, r);
         out.zone.zoneId = zone.zoneId;
-        if (!zone.zoneId.isEmpty()) out.zone.zoneLine = ZoneLineText(zone);
+        out.zone.atDate = zone;
         if (!settings.daylightGiven && zone.ok) {
             ApplyZone(zone, r);
             out.zone.fromZoneDatabase = true;

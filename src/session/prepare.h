@@ -25,10 +25,12 @@
 #include "session/accept.h"
 #include "store/chart_request.h"
 #include "store/offset_meaning.h"
+#include "store/zone_at_date.h"
 
 namespace orvik {
 
 class Database;
+class PlaceMemo;
 
 struct PrepareSettings {
     // A request without its own zone takes its place's data from the place
@@ -45,13 +47,18 @@ struct PrepareSettings {
     bool storedKpNumberForEveryChart = false;
     // Step 4 (the match window reads its own boxes by its own rules).
     bool checkFields = true;
+    // When given, the place master is read through it (a batch of requests
+    // over a file nobody changes): each place is looked up once.
+    PlaceMemo* places = nullptr;
 };
 
 // Where the offset and the daylight flag of a prepared request came from.
 struct ZoneChoice {
     bool fromZoneDatabase = false;  // both were taken from the zone database
     QString zoneId;                 // empty: the place has none (or its data were given)
-    QString zoneLine;               // what the zone database gives at the date (ZoneLineText)
+    ZoneAtDateResult atDate;        // what the zone database gives at the date
+    // atDate in words (ZoneLineText); empty when the place has no zone id.
+    QString zoneLine() const { return zoneId.isEmpty() ? QString() : ZoneLineText(atDate); }
 };
 
 struct PreparedRequest {

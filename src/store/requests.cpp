@@ -70,6 +70,21 @@ const ColumnMap<ChartRequest>& PlaceColumns() {
     return columns;
 }
 
+void CopyPlaceFields(const ChartRequest& from, ChartRequest& to) {
+    // The fields of PlaceColumns.
+    to.country = from.country;
+    to.state = from.state;
+    to.place = from.place;
+    to.gmtOffset = from.gmtOffset;
+    to.zone = from.zone;
+    to.longDeg = from.longDeg;
+    to.longMin = from.longMin;
+    to.ew = from.ew;
+    to.latDeg = from.latDeg;
+    to.latMin = from.latMin;
+    to.ns = from.ns;
+}
+
 const ColumnMap<ChartRequest>& UsersdataColumns() {
     static const ColumnMap<ChartRequest> columns = [] {
         ColumnMap<ChartRequest> all = {

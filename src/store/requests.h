@@ -125,6 +125,8 @@ bool LoadRequest(Database& db, const QString& name, ChartType type, ChartRequest
 // place master row whose name equals `place` without regard to case. Returns
 // false (the place is missing), changing nothing, when there is no such row.
 bool LoadPlace(Database& db, const QString& place, ChartRequest& request);
+// The fields LoadPlace fills, copied from one request to another.
+void CopyPlaceFields(const ChartRequest& from, ChartRequest& to);
 
 enum class StoreResult {
     Stored,     // kMsgRequestStored

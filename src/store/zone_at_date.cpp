@@ -60,9 +60,20 @@ QString DaylightLabel(const ZoneAtDateResult& z) {
     return parts.join(QStringLiteral(", "));
 }
 
+// A zone asked directly: ZoneAtDate's questions as QTimeZone answers them.
+struct LiveZone {
+    const QTimeZone& tz;
+    QTimeZone::OffsetData DataAt(qint64 utc) const { return tz.offsetData(Utc(utc)); }
+    int OffsetAt(qint64 utc) const { return tz.offsetFromUtc(Utc(utc)); }
+    QTimeZone::OffsetDataList Changes(qint64 from, qint64 to) const {
+        return tz.transitions(Utc(from), Utc(to));
+    }
+};
+
 // Fills the database fields of `r` from the zone's data at the instant `utc`.
-void TakeData(const QTimeZone& tz, qint64 utc, ZoneAtDateResult& r) {
-    const QTimeZone::OffsetData data = tz.offsetData(Utc(utc));
+template <typename Zone>
+void TakeData(const Zone& tz, qint64 utc, ZoneAtDateResult& r) {
+    const QTimeZone::OffsetData data = tz.DataAt(utc);
     r.utcOffset = data.offsetFromUtc;
     // A negative shift (Irish winter time counted as daylight time below the
     // summer's standard time) reads as the standard time it is in practice.
@@ -71,9 +82,11 @@ void TakeData(const QTimeZone& tz, qint64 utc, ZoneAtDateResult& r) {
     r.abbreviation = data.abbreviation;
 }
 
-}  // namespace
-
-ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTime& time, double longitude) {
+// ZoneAtDate over a zone that answers DataAt, OffsetAt and Changes (the
+// changes at instants from..to, both included).
+template <typename Zone>
+ZoneAtDateResult FindZoneAtDate(const Zone& tz, bool valid, const QString& zoneId, const QDate& date,
+                                const QTime& time, double longitude) {
     ZoneAtDateResult r;
     r.zoneId = zoneId;
     r.date = date;
@@ -82,8 +95,7 @@ ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTim
         r.message = QStringLiteral("no calendar date and clock time to look up");
         return r;
     }
-    const QTimeZone tz(zoneId.toUtf8());
-    if (zoneId.isEmpty() || !tz.isValid()) {
+    if (zoneId.isEmpty() || !valid) {
         r.message = QStringLiteral("not in this computer's time-zone database");
         return r;
     }
@@ -92,13 +104,13 @@ ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTim
     // an offset in force within a day of L: try the offset a day before and
     // each offset a change within the two days brings in.
     const qint64 local = LocalSeconds(date, time);
-    const QTimeZone::OffsetDataList changes = tz.transitions(Utc(local - kDay), Utc(local + kDay));
-    QList<int> offsets{tz.offsetFromUtc(Utc(local - kDay))};
+    const QTimeZone::OffsetDataList changes = tz.Changes(local - kDay, local + kDay);
+    QList<int> offsets{tz.OffsetAt(local - kDay)};
     for (const QTimeZone::OffsetData& change : changes) offsets << change.offsetFromUtc;
     QList<qint64> instants;
     for (int offset : offsets) {
         const qint64 u = local - offset;
-        if (tz.offsetFromUtc(Utc(u)) == offset && !instants.contains(u)) instants << u;
+        if (tz.OffsetAt(u) == offset && !instants.contains(u)) instants << u;
     }
     std::sort(instants.begin(), instants.end());
 
@@ -110,10 +122,10 @@ ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTim
         // The clocks jumped over L: read it on the clock before the change.
         r.kind = LocalTimeKind::Skipped;
         qint64 before = local - kDay;
-        int after = tz.offsetFromUtc(Utc(before));
+        int after = tz.OffsetAt(before);
         for (const QTimeZone::OffsetData& change : changes) {
             const qint64 at = change.atUtc.toSecsSinceEpoch();
-            const int previous = tz.offsetFromUtc(Utc(at - 1));
+            const int previous = tz.OffsetAt(at - 1);
             if (local >= at + previous && local < at + change.offsetFromUtc) {
                 before = at - 1;
                 after = change.offsetFromUtc;
@@ -134,6 +146,66 @@ ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTim
     r.zone = static_cast<float>(value / 3600.0);
     r.ok = true;
     return r;
+}
+
+}  // namespace
+
+ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTime& time, double longitude) {
+    const QTimeZone tz = zoneId.isEmpty() ? QTimeZone() : QTimeZone(zoneId.toUtf8());
+    return FindZoneAtDate(LiveZone{tz}, tz.isValid(), zoneId, date, time, longitude);
+}
+
+// ---- a zone's changes read once ------------------------------------------------
+
+namespace {
+
+// The years whose changes ZoneChanges keeps; outside them the zone is asked.
+constexpr int kFirstYearKept = 1800;
+constexpr int kLastYearKept = 2199;
+
+qint64 StartOfYear(int year) { return LocalSeconds(QDate(year, 1, 1), QTime(0, 0)); }
+
+const qint64 kKeptFrom = StartOfYear(kFirstYearKept);
+const qint64 kKeptTo = StartOfYear(kLastYearKept + 1) - 1;
+
+}  // namespace
+
+ZoneChanges::ZoneChanges(const QTimeZone& tz) : tz_(tz) {
+    if (!tz_.isValid()) return;
+    before_ = tz_.offsetData(Utc(kKeptFrom));
+    // Asked a year at a time: over a span that runs past the last change the
+    // zone's file lists, Qt leaves out the changes its rule makes after it.
+    for (int year = kFirstYearKept; year <= kLastYearKept; ++year) {
+        const qint64 from = year == kFirstYearKept ? kKeptFrom + 1 : StartOfYear(year);
+        for (const QTimeZone::OffsetData& change :
+             tz_.transitions(Utc(from), Utc(StartOfYear(year + 1) - 1))) {
+            at_.push_back(change.atUtc.toSecsSinceEpoch());
+            changes_.push_back(change);
+        }
+    }
+}
+
+bool ZoneChanges::Kept(qint64 utc) const { return utc >= kKeptFrom && utc <= kKeptTo; }
+
+QTimeZone::OffsetData ZoneChanges::DataAt(qint64 utc) const {
+    if (!Kept(utc)) return tz_.offsetData(Utc(utc));
+    const auto after = std::upper_bound(at_.begin(), at_.end(), utc);
+    return after == at_.begin() ? before_ : changes_[static_cast<std::size_t>(after - at_.begin() - 1)];
+}
+
+int ZoneChanges::OffsetAt(qint64 utc) const { return DataAt(utc).offsetFromUtc; }
+
+QTimeZone::OffsetDataList ZoneChanges::Changes(qint64 from, qint64 to) const {
+    if (!Kept(from) || !Kept(to)) return tz_.transitions(Utc(from), Utc(to));
+    QTimeZone::OffsetDataList list;
+    for (auto i = std::lower_bound(at_.begin(), at_.end(), from); i != at_.end() && *i <= to; ++i)
+        list << changes_[static_cast<std::size_t>(i - at_.begin())];
+    return list;
+}
+
+ZoneAtDateResult ZoneAtDate(const ZoneChanges& zone, const QString& zoneId, const QDate& date,
+                            const QTime& time, double longitude) {
+    return FindZoneAtDate(zone, zone.zone().isValid(), zoneId, date, time, longitude);
 }
 
 int EffectiveOffset(float zone, bool daylight, double longitude) {

@@ -23,6 +23,8 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QTimeZone>
+#include <vector>
 
 #include "store/chart_request.h"
 #include "store/database.h"
@@ -67,6 +69,30 @@ struct ZoneAtDateResult {
 // the chart computation reads it). Not ok for an id the tz database does not
 // know or an invalid date or time.
 ZoneAtDateResult ZoneAtDate(const QString& zoneId, const QDate& date, const QTime& time, double longitude);
+
+// A zone's changes from 1800 to 2200 read once, for a run that asks about
+// many dates in the same zone: ZoneAtDate over it answers as over the zone
+// itself (outside those years the zone itself is asked).
+class ZoneChanges {
+public:
+    explicit ZoneChanges(const QTimeZone& tz);
+    const QTimeZone& zone() const { return tz_; }
+
+    // As QTimeZone's offsetData, offsetFromUtc and transitions (from and to
+    // included), for instants in seconds since 1970 UTC.
+    QTimeZone::OffsetData DataAt(qint64 utc) const;
+    int OffsetAt(qint64 utc) const;
+    QTimeZone::OffsetDataList Changes(qint64 from, qint64 to) const;
+
+private:
+    bool Kept(qint64 utc) const;
+    QTimeZone tz_;
+    QTimeZone::OffsetData before_;  // in force before the first change kept
+    std::vector<qint64> at_;        // the instants of the changes, in order
+    std::vector<QTimeZone::OffsetData> changes_;
+};
+ZoneAtDateResult ZoneAtDate(const ZoneChanges& zone, const QString& zoneId, const QDate& date,
+                            const QTime& time, double longitude);
 
 // The seconds east of Greenwich that a zone value and "Day Light" stand for,
 // for a place with that longitude value: what the computation makes of them.

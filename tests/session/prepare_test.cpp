@@ -53,8 +53,8 @@ TEST_F(Prepare, APlaceByNameTakesItsDataAndTheZoneInForceAtTheDate) {
         EXPECT_EQ(p.request.latDeg, "51");
         EXPECT_TRUE(p.zone.fromZoneDatabase);
         EXPECT_EQ(p.zone.zoneId, QStringLiteral("Europe/London"));
-        EXPECT_TRUE(p.zone.zoneLine.startsWith(QStringLiteral("Europe/London, 15-")))
-            << p.zone.zoneLine.toStdString();
+        EXPECT_TRUE(p.zone.zoneLine().startsWith(QStringLiteral("Europe/London, 15-")))
+            << p.zone.zoneLine().toStdString();
         EXPECT_EQ(p.request.daylight, c.daylight);
     }
 
@@ -85,7 +85,7 @@ TEST_F(Prepare, AGivenOffsetOrDaylightFlagIsKept) {
     const PreparedRequest q = PrepareRequest(db.get(), ByName("London", "15", "7", "2000"), flag);
     ASSERT_TRUE(q.ok());
     EXPECT_FALSE(q.zone.fromZoneDatabase);
-    EXPECT_FALSE(q.zone.zoneLine.isEmpty());
+    EXPECT_FALSE(q.zone.zoneLine().isEmpty());
     EXPECT_FALSE(q.request.daylight);
 }
 

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QVariant>
+#include <algorithm>
 #include <random>
 
 #include "chart/compute.h"
@@ -247,6 +248,60 @@ TEST_F(StoreTest, RandomPlacesAndDatesAgreeWithTheZoneDatabase) {
         ++checked;
     }
     EXPECT_GT(checked, 2900);
+}
+
+// A zone's changes read once answer as the zone itself: every field of
+// ZoneAtDate, for every zone of the atlas, at clock times on both sides of
+// its changes (where skipped and repeated times are) and outside the years
+// kept.
+TEST_F(StoreTest, ZoneChangesReadOnceAnswerAsTheZone) {
+    QSqlQuery rows(db->connection());
+    ASSERT_TRUE(rows.exec(QStringLiteral("SELECT DISTINCT zoneid FROM atlas.place WHERE zoneid <> ''")));
+    QStringList ids;
+    while (rows.next()) ids << rows.value(0).toString();
+    ASSERT_GT(ids.size(), 300);
+    const auto fields = [](const ZoneAtDateResult& z) {
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+            .arg(ZoneLineText(z))
+            .arg(z.utcOffset)
+            .arg(z.standardOffset)
+            .arg(z.otherOffset)
+            .arg(static_cast<int>(z.kind))
+            .arg(z.gmtOffset)
+            .arg(static_cast<double>(z.zone), 0, 'g', 9)
+            .arg(z.daylightFlag)
+            .arg(z.wholeOffset);
+    };
+    std::mt19937 random(29);
+    int compared = 0;
+    for (const QString& id : ids) {
+        const QTimeZone tz(id.toUtf8());
+        const ZoneChanges changes(tz);
+        QList<QDateTime> locals{QDateTime(QDate(1700, 6, 1), QTime(12, 0)),
+                                QDateTime(QDate(1800, 1, 1), QTime(0, 30)),
+                                QDateTime(QDate(2300, 6, 1), QTime(12, 0))};
+        // Every tenth year's changes (those of the zone's rule after the
+        // last one its file lists among them), and random days between.
+        for (int year = 1850; year < 2150; year += 10) {
+            const QDateTime start(QDate(year, 1, 1), QTime(0, 0), QTimeZone::utc());
+            for (const QTimeZone::OffsetData& change : tz.transitions(start, start.addYears(1).addSecs(-1))) {
+                const QDateTime wall = change.atUtc.addSecs(tz.offsetFromUtc(change.atUtc.addSecs(-1)));
+                for (const int s : {-86400, -3600, -1, 0, 1, 1800, 3599, 3600, 86400})
+                    locals << QDateTime(wall.date(), wall.time()).addSecs(s);
+            }
+            locals << QDateTime(QDate(year + 3, 1, 1).addDays(random() % 365), QTime(12, 0));
+        }
+        for (const QDateTime& local : locals) {
+            const QTime minute(local.time().hour(), local.time().minute(), local.time().second());
+            for (const double longitude : {-78.5, 74.0}) {
+                EXPECT_EQ(fields(ZoneAtDate(changes, id, local.date(), minute, longitude)),
+                          fields(ZoneAtDate(id, local.date(), minute, longitude)))
+                    << id.toStdString() << " " << local.toString(Qt::ISODate).toStdString();
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100000);
 }
 
 }  // namespace

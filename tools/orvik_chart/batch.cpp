@@ -144,6 +144,7 @@ std::string Batch::Line(std::string_view text, long number, bool& failed) {
         Run run = BuildRun(line.options, cache_);
         run.storedKpNumberForEveryChart = false;
         run.writeTables = false;
+        run.places = &places_;
         JsonWriter top(out, Layout::OneLine);
         top.BeginObject();
         if (id) top.Key("id").Raw(*id);

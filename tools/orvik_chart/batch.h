@@ -17,6 +17,7 @@
 
 #include "members.h"
 #include "options.h"
+#include "store/place_memo.h"
 
 namespace orvik {
 
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Database> db_;
     std::optional<std::string> dbError_;  // the database could not be opened
     std::map<std::string, NameTables> names_;
+    PlaceMemo places_;              // the place master of db_, read once per place
     RunCache cache_;                // what the lines read last
     std::size_t lineBytes_ = 4096;  // room for a line's output
 };

@@ -90,6 +90,7 @@ PrepareSettings SettingsOf(const Run& run) {
     settings.daylightGiven = run.daylightGiven;
     settings.kpNumberGiven = run.kpNumberGiven;
     settings.storedKpNumberForEveryChart = run.storedKpNumberForEveryChart;
+    settings.places = run.places;
     return settings;
 }
 
@@ -104,7 +105,7 @@ void WriteZoneChoice(JsonWriter& w, const ZoneSources& zone) {
     };
     w.Text("offsetSource", zone.offsetSource).Text("daylightSource", zone.daylightSource);
     textOrNull("zoneId", zone.choice.zoneId);
-    textOrNull("zoneLine", zone.choice.zoneLine);
+    textOrNull("zoneLine", zone.choice.zoneLine());
 }
 
 int WriteMoonStar(JsonWriter& w, NameTables& names, double moon, const ShownNames& shown) {

@@ -18,6 +18,10 @@
 #include "store/chart_request.h"
 #include "zodiac/name_tables.h"
 
+namespace orvik {
+class PlaceMemo;
+}
+
 namespace orvik::chart_tool {
 
 inline constexpr int kExitBadOptions = 2;
@@ -165,6 +169,8 @@ struct Run {
     EngineChoice engine;
     // --wait: how long a run waits for a --db file another run holds.
     int waitSeconds = 0;
+    // A batch's memo of the place master it reads (see PrepareSettings).
+    PlaceMemo* places = nullptr;
 };
 
 // What BuildRun read last, kept by a run or a batch: a batch gives the same

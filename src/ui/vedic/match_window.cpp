@@ -476,7 +476,7 @@ void FrmMarriageMatchPoints::ApplyZoneAtDate() {
     panel_->ShowZone(prepared.request);
     zone_ = prepared.request.zone;
     const RequestPanel::Boxes& b = panel_->boxes();
-    for (QLineEdit* box : {b.text2, b.text3}) box->setToolTip(prepared.zone.zoneLine);
+    for (QLineEdit* box : {b.text2, b.text3}) box->setToolTip(prepared.zone.zoneLine());
 }
 
 // ---------------------------------------------------------------------------
