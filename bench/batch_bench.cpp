@@ -3,10 +3,12 @@
 // it the engine alone (ascendant, cusps, both planet passes and the Moon) for
 // the same moments, and the chart computation without output.
 //
-// Figures are charts per second on one core (items_per_second).
+// Figures are charts per second on one core (items_per_second); the Run
+// rows are whole runs on one thread and on two.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,40 @@ void BatchEverything(benchmark::State& state) {
 
 BENCHMARK(BatchChart);
 BENCHMARK(BatchChartAllMethods);
+
+// The whole run as orvik-chart --batch makes it: the input read, the lines
+// made on `jobs` threads (one: in turn), the output written in order (to
+// /dev/null). Lines per second of wall-clock time.
+void WholeRun(benchmark::State& state, const std::string& fields, bool placeByName) {
+    using orvik::chart_tool::RunBatch;
+    BatchSettings settings;
+    settings.members = MemberSet::Parse(fields);
+    settings.today = {1, 6, 2024};
+    settings.jobs = static_cast<int>(state.range(0));
+    std::string input;
+    for (int round = 0; round < 16; ++round)
+        for (const std::string& line : RequestLines(1, placeByName, false)) input += line + '\n';
+    long lines = 0;
+    for (auto _ : state) {
+        std::FILE* in = ::fmemopen(input.data(), input.size(), "r");
+        std::FILE* out = std::fopen("/dev/null", "w");
+        const orvik::chart_tool::BatchCounts counts = RunBatch(in, out, settings);
+        std::fclose(in);
+        std::fclose(out);
+        if (counts.failed != 0) state.SkipWithError("a request line was refused");
+        lines += counts.lines;
+    }
+    state.SetItemsProcessed(lines);
+}
+void RunChart(benchmark::State& state) { WholeRun(state, "chart", false); }
+void RunChartPlaceByName(benchmark::State& state) { WholeRun(state, "chart", true); }
+void RunEverything(benchmark::State& state) {
+    WholeRun(state, "request,chart,house,planet,psignify,markers,dasha,saptavarga,ashtakavarga,match,aspects",
+             false);
+}
+BENCHMARK(RunChart)->ArgName("jobs")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunChartPlaceByName)->ArgName("jobs")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunEverything)->ArgName("jobs")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchChartPlaceByName);
 BENCHMARK(BatchChartPrecise);
 BENCHMARK(BatchTablesPrecise);

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
@@ -475,6 +476,166 @@ TEST(OrvikChartBatch, OnlyALineThatNeedsTheDatabaseOpensIt) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(ParseLine(lines[0]).contains("planet"));
     EXPECT_TRUE(ParseLine(lines[1]).value("error").toString().contains(missing));
+}
+
+// The lines of a batch are made on a pool of threads and written in the
+// order they came in: any number of jobs gives the output of one, byte for
+// byte, over blocks of good and bad lines.
+TEST(OrvikChartBatch, AnyNumberOfJobsGivesTheOutputOfOne) {
+    const QByteArray mixed = Input(MixedRequests(300));
+    const QByteArray input = mixed + "\n" + mixed + mixed;  // several blocks of lines, a blank line
+    const Output one = RunTool({"--batch", "--jobs", "1"}, input);
+    EXPECT_EQ(one.status, 1);
+    ASSERT_GT(OutputLines(one.out).size(), 1000);
+    for (const char* jobs : {"2", "3", "8"}) {
+        SCOPED_TRACE(jobs);
+        const Output many = RunTool({"--batch", "--jobs", jobs}, input);
+        EXPECT_EQ(many.status, one.status);
+        EXPECT_TRUE(many.err.isEmpty()) << many.err.toStdString();
+        EXPECT_TRUE(many.out == one.out);
+    }
+    for (const char* jobs : {"0", "257", "two", " 2"}) {
+        const Output bad = RunTool({"--batch", "--jobs", jobs}, input);
+        EXPECT_EQ(bad.status, 2) << jobs;
+        EXPECT_TRUE(bad.out.isEmpty());
+        EXPECT_TRUE(bad.err.contains("--jobs")) << bad.err.toStdString();
+    }
+}
+
+// A field of CSV: quoted when it holds a comma, a quote or a line break.
+QByteArray CsvField(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n')) return bytes;
+    bytes.replace("\"", "\"\"");
+    return '"' + bytes + '"';
+}
+
+// CSV rows give what their JSON twins give: the same objects, error objects
+// naming the line the row starts on; quoted fields over several lines, CRLF
+// line ends, empty fields as keys not given, true and false as the JSON words.
+TEST(OrvikChartBatch, CsvRowsEqualTheirJsonTwins) {
+    std::vector<QJsonObject> twins;
+    for (const Request& r : MixedRequests(120)) {
+        if (r.args.isEmpty()) continue;  // a line that is not JSON has no twin
+        QJsonObject o = QJsonDocument::fromJson(r.line).object();
+        if (o.value("id").isObject()) o.remove("id");
+        twins.push_back(o);
+    }
+    QJsonObject odd = twins.front();
+    odd.insert("name", QStringLiteral("Rao, \"Asha\"\nof Pune"));
+    twins.insert(twins.begin() + 3, odd);
+    QStringList keys = {"id"};
+    for (const QJsonObject& o : twins)
+        for (const QString& key : o.keys())
+            if (!keys.contains(key)) keys << key;
+
+    QByteArray csv = keys.join(',').toUtf8() + "\r\n\r\n";  // a blank line after the header
+    QByteArray json;
+    int csvLine = 3;
+    QList<QPair<QByteArray, QByteArray>> lineNumbers;  // (JSON's, CSV's) for each row
+    for (std::size_t i = 0; i < twins.size(); ++i) {
+        QByteArrayList fields;
+        for (const QString& key : keys) {
+            const QJsonValue v = twins[i].value(key);
+            fields << (v.isBool()     ? QByteArray(v.toBool() ? "true" : "false")
+                       : v.isDouble() ? QByteArray::number(v.toInt())
+                                      : CsvField(v.toString()));
+        }
+        const QByteArray row = fields.join(',');
+        lineNumbers.append({QByteArray::number(static_cast<int>(i) + 1), QByteArray::number(csvLine)});
+        csv += row + "\r\n";
+        csvLine += 1 + static_cast<int>(row.count('\n'));
+        json += QJsonDocument(twins[i]).toJson(QJsonDocument::Compact) + "\n";
+    }
+    const Output fromJson = RunTool({"--batch"}, json);
+    const Output fromCsv = RunTool({"--batch", "--input", "csv"}, csv);
+    EXPECT_EQ(fromCsv.status, fromJson.status);
+    EXPECT_TRUE(fromCsv.err.isEmpty()) << fromCsv.err.toStdString();
+    const QList<QByteArray> jsonLines = OutputLines(fromJson.out);
+    const QList<QByteArray> csvLines = OutputLines(fromCsv.out);
+    ASSERT_EQ(csvLines.size(), jsonLines.size());
+    int errors = 0;
+    for (int i = 0; i < jsonLines.size(); ++i) {
+        QByteArray expected = jsonLines[i];
+        if (expected.contains("\"error\"")) {
+            ++errors;
+            expected.replace("\"line\": " + lineNumbers[i].first + ",",
+                             "\"line\": " + lineNumbers[i].second + ",");
+        }
+        EXPECT_EQ(csvLines[i].toStdString(), expected.toStdString());
+    }
+    EXPECT_GT(errors, 5);
+    EXPECT_TRUE(ParseLine(csvLines[3]).contains("chart")) << "the row over two lines";
+
+    // Rows that are not CSV give error objects; a header that names no
+    // request field stops the run before anything is written.
+    const QByteArray header = "id,name,date,time,offset,longitude,latitude\n";
+    const QByteArray good = "1,A,4/7/1990,9:05,+5:00,73:58W,40:45N\n";
+    const Output bad = RunTool({"--batch", "--input", "csv", "--fields", "chart"},
+                               header + good + "2,A,4/7/1990\n3,\"A\"x,4/7/1990,9:05,+5:00,73:58W,40:45N\n" +
+                                   "4,\"A,4/7/1990,9:05,+5:00,73:58W,40:45N\n");
+    EXPECT_EQ(bad.status, 1);
+    const QList<QByteArray> badLines = OutputLines(bad.out);
+    ASSERT_EQ(badLines.size(), 4);
+    EXPECT_EQ(badLines[1], R"({"id": 2,"line": 3,"error": "the row has 3 fields, the header 7"})");
+    EXPECT_EQ(badLines[2], R"j({"line": 4,"error": "text after the closing quote (column 2)"})j");
+    EXPECT_EQ(badLines[3], R"j({"line": 5,"error": "a quoted field is not closed (column 2)"})j");
+    for (const QByteArray& wrongHeader : {QByteArray("id,name,colour\n"), QByteArray("name,name\n")}) {
+        const Output refused = RunTool({"--batch", "--input", "csv"}, wrongHeader + good);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_TRUE(refused.out.isEmpty());
+        EXPECT_TRUE(refused.err.contains("CSV header")) << refused.err.toStdString();
+    }
+    EXPECT_EQ(RunTool({"--batch", "--input", "xml"}, good).status, 2);
+}
+
+// The progress line goes to standard error only, and only when asked for or
+// when standard error is a terminal (it is not here).
+TEST(OrvikChartBatch, ProgressNeverReachesStandardOutput) {
+    QByteArray input;
+    for (int i = 0; i < 2000; ++i)
+        input += QStringLiteral(
+                     "{\"id\": %1, \"name\": \"Scan\", \"date\": \"%2/5/1980\", \"time\": \"9:%3\", "
+                     "\"place\": \"Hyderabad\"}\n")
+                     .arg(i)
+                     .arg(1 + i % 28)
+                     .arg(i % 60, 2, 10, QLatin1Char('0'))
+                     .toUtf8();
+    const Output quiet = RunTool({"--batch", "--fields", "chart"}, input);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
+    const Output shown = RunTool({"--batch", "--fields", "chart", "--progress"}, input);
+    EXPECT_TRUE(shown.out == quiet.out);
+    EXPECT_TRUE(shown.err.startsWith("\rorvik-chart: ")) << shown.err.toStdString();
+    EXPECT_TRUE(shown.err.contains("2,000 lines, ")) << shown.err.toStdString();
+    EXPECT_TRUE(shown.err.contains(" lines/s, ")) << shown.err.toStdString();
+    EXPECT_TRUE(shown.err.endsWith(" 0 errors\n")) << shown.err.toStdString();
+}
+
+// Each line is independent: GNU parallel can spread a batch over processes
+// (and, with --sshlogin, over machines) and keep the order.
+TEST(OrvikChartBatch, GnuParallelOverBlocksGivesTheOutputOfOneRun) {
+    const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
+    ASSERT_FALSE(parallel.isEmpty()) << "GNU parallel is not installed (scripts/install-deps.sh installs it)";
+    // Good lines only: an error object numbers its line within its block.
+    const std::vector<Request> requests = MixedRequests(300);
+    const QList<QByteArray> outputs =
+        OutputLines(RunTool({"--batch", "--fields", "chart"}, Input(requests)).out);
+    ASSERT_EQ(outputs.size(), static_cast<int>(requests.size()));
+    QByteArray input;
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        if (!outputs[static_cast<int>(i)].contains("\"error\"")) input += requests[i].line + '\n';
+    const Output one = RunTool({"--batch", "--fields", "chart,dasha"}, input);
+    EXPECT_EQ(one.status, 0);
+    QProcess p;
+    p.start(parallel, {"--will-cite", "--pipe", "--keep-order", "-j2", "--block", "20k", testing::kChartTool,
+                       "--batch", "--jobs", "1", "--fields", "chart,dasha"});
+    p.write(input);
+    p.closeWriteChannel();
+    const Output spread = testing::OutputOf(p);
+    ASSERT_EQ(spread.status, one.status) << spread.err.toStdString();
+    EXPECT_GT(OutputLines(one.out).size(), 250);
+    EXPECT_TRUE(spread.out == one.out);
 }
 
 // Resident memory of this process, in kB.

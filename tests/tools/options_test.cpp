@@ -50,7 +50,8 @@ TEST(OrvikChartOptions, EachModeTellsItsFirstFaultInItsOwnWords) {
          "\"--til\" (see --help)"},
         {{"--batch", "--fields", "chart", "--fields=dasha"}, "--fields is given twice (see --batch --help)"},
         {{"--batch", "--batch=1"},
-         "--batch takes --fields and --db; each line holds its own request, not \"--batch=1\" (see --batch "
+         "--batch takes --fields, --db, --jobs, --input and --progress; each line holds its own request, not "
+         "\"--batch=1\" (see --batch "
          "--help)"},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,12 @@
 #pragma once
 // orvik-chart --batch: one chart per line. Reads JSON Lines, each line a
 // request whose keys are the single run's options without the dashes
-// ("name", "date", "time", "place", "kp-number", "daylight": true, ...), and
-// writes one JSON object per line in the same order: the chosen members of
-// the single run's output for that request, or an error object naming the
-// line. Lines are made one at a time, so memory stays flat however long the
-// input.
+// ("name", "date", "time", "place", "kp-number", "daylight": true, ...), or
+// CSV whose header names those keys, and writes one JSON object per request
+// in the same order: the chosen members of the single run's output for that
+// request, or an error object naming the line. Requests are made on a pool
+// of threads, each with its own database copy and tables, a bounded number
+// of blocks of lines at a time, so memory stays flat however long the input.
 #include <QStringList>
 #include <cstdio>
 #include <map>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv_rows.h"
 #include "members.h"
 #include "options.h"
 #include "store/place_memo.h"
@@ -25,6 +27,8 @@ class Database;
 
 namespace chart_tool {
 
+enum class BatchInput { JsonLines, Csv };
+
 struct BatchSettings {
     MemberSet members = MemberSet::All();
     // The database whose place master and stored requests are read; the
@@ -33,6 +37,14 @@ struct BatchSettings {
     std::optional<std::string> db;
     // Today's date for the running dasha of lines that give no "today".
     Date today;
+    // Threads that make charts; with one, the lines are made in turn on the
+    // calling thread.
+    int jobs = 1;
+    BatchInput input = BatchInput::JsonLines;
+    // A line of progress on standard error, a few times a second: always,
+    // or only for a run that lasts (standard error is a terminal).
+    bool progress = false;
+    bool progressWhenLong = false;
 };
 
 class Batch {
@@ -45,11 +57,15 @@ public:
     // The output for input line `number` (counted from 1), without the line
     // break. `failed` tells whether it is an error object.
     std::string Line(std::string_view text, long number, bool& failed);
+    // The same for a CSV record that starts on line `number`.
+    std::string Row(std::string_view record, const CsvHeader& header, long number, bool& failed);
 
     // Whether the database has been opened (a line needed it).
     bool DatabaseOpened() const { return db_ != nullptr; }
 
 private:
+    template <typename Parse>
+    std::string Make(std::string_view text, long number, bool& failed, const Parse& parse);
     Database* OpenDatabase(std::string* error);
     NameTables& NamesOf(const std::string& language);
 
@@ -69,12 +85,15 @@ struct BatchCounts {
     bool writeFailed = false;
 };
 
-// Reads requests from `in` until its end and writes their outputs to `out`.
-BatchCounts RunBatch(std::FILE* in, std::FILE* out, const BatchSettings& settings);
+// Reads requests from `in` until its end and writes their outputs to `out`;
+// progress, when asked for, goes to `err`. Throws BadOption for a CSV header
+// that names no request fields (nothing is written then).
+BatchCounts RunBatch(std::FILE* in, std::FILE* out, const BatchSettings& settings, std::FILE* err = stderr);
 
-// orvik-chart --batch [--fields LIST] [--db PATH]. Exit status: 0 when every
-// line gave its chart, 1 when any line gave an error object (or the output
-// could not be written), 2 for bad options.
+// orvik-chart --batch [--fields LIST] [--db PATH] [--jobs N] [--input FORMAT]
+// [--progress]. Exit status: 0 when every line gave its chart, 1 when any
+// line gave an error object (or the output could not be written), 2 for bad
+// options.
 int BatchMain(const std::vector<std::string>& args);
 
 }  // namespace chart_tool

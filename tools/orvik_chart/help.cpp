@@ -167,7 +167,8 @@ A table links1 that cannot be read in full is reported on standard error;
 its unread points count as 0, as in the window.
 )";
 
-const char* const kBatchHelp = R"(Usage: orvik-chart --batch [--fields LIST] [--db PATH] < requests.jsonl
+const char* const kBatchHelp = R"(Usage: orvik-chart --batch [--fields LIST] [--db PATH] [--jobs N]
+                   [--input json|csv] [--progress] < requests.jsonl
 
 Makes one chart per line of standard input and writes one JSON object per
 line to standard output, in the same order.
@@ -195,21 +196,46 @@ chosen by --fields, in the single run's order:
                          a line's "now".
   --db PATH              database whose place master and stored KP horary
                          requests are read. Default: orvikdemo.db beside this
-                         program. It is copied into memory the first time a
-                         line needs it (a place given by name, or a KP horary
-                         chart without "kp-number") and never written: the
-                         rows of house, planet and psignify are made in memory
-                         as Accept makes them for its tables. A batch whose
-                         lines give offset, longitude and latitude opens no
-                         database.
+                         program. Each thread copies it into memory the
+                         first time a line needs it (a place given by name,
+                         or a KP horary chart without "kp-number"); it is
+                         never written: the rows of house, planet and
+                         psignify are made in memory as Accept makes them for
+                         its tables. A batch whose lines give offset,
+                         longitude and latitude opens no database.
+  --jobs N               threads that make charts, 1..256 (default: the
+                         number of cores). The output is the same, in the
+                         same order, whatever the number.
+  --input json|csv       json (default): JSON Lines as above. csv: a header
+                         row naming the keys above (and "id"), then one
+                         request per row, fields quoted as RFC 4180 has them
+                         (a quoted field may hold commas, line breaks and
+                         doubled quotes). An empty field is not given; true
+                         and false are the flags' values; an "id" that reads
+                         as a number is echoed as one, else as a text. The
+                         output is JSON Lines all the same.
+  --progress             a line of progress on standard error (lines done,
+                         their rate, errors so far and, for an input file,
+                         the time left). Shown anyway for a run of more than
+                         a moment when standard error is a terminal; never
+                         written to standard output.
 A birth or horary chart's KP number is its line's "kp-number", or 0: unlike a
 single run, the batch looks the stored number of a name up only for a KP
 horary chart that needs one.
 
 A line that cannot be made gives {"id": ..., "line": N, "error": "..."} with
-its line number (counted from 1, blank lines included) and the message a
-single run would print, and the batch goes on. Exit status: 0 when every line
-gave its chart, 1 when any line gave an error object, 2 for bad options.
+its line number (counted from 1, blank lines included; for CSV the line its
+row starts on, the header included) and the message a single run would print,
+and the batch goes on. Exit status: 0 when every line gave its chart, 1 when
+any line gave an error object, 2 for bad options or a CSV header that names
+something else.
+
+Every line is independent, so GNU parallel can spread a large input over
+several machines, in order:
+  parallel --pipe --keep-order --block 10M --sshlogin 8/host1,8/host2,: \
+      orvik-chart --batch --jobs 1 < births.jsonl > charts.jsonl
+(each block is a batch of its own: an error object's "line" counts within
+its block, so give each line an "id").
 )";
 
 }  // namespace orvik::chart_tool

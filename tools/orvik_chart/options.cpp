@@ -51,6 +51,9 @@ constexpr OptionEntry kOptions[] = {
     {"engine", Opt::Engine, OptKind::Value, kSingleRun | kLineKey | kShared | kEphemeris},
     {"node", Opt::Node, OptKind::Value, kSingleRun | kLineKey | kShared | kEphemeris},
     {"wait", Opt::Wait, OptKind::Value, kSingleRun | kEphemeris},
+    {"jobs", Opt::Jobs, OptKind::Value, kBatchRun},
+    {"input", Opt::Input, OptKind::Value, kBatchRun},
+    {"progress", Opt::Progress, OptKind::Flag, kBatchRun},
 };
 static_assert(std::size(kOptions) == kOptCount);
 

@@ -63,8 +63,11 @@ enum class Opt {
     Engine,
     Node,
     Wait,
+    Jobs,
+    Input,
+    Progress,
 };
-inline constexpr std::size_t kOptCount = 30;
+inline constexpr std::size_t kOptCount = 33;
 
 // Where an option is taken: bits of OptionEntry::modes.
 enum OptionMode : unsigned {
