@@ -319,7 +319,11 @@ public:
             std::snprintf(clock, sizeof clock, "%lld:%02lld", s / 60, s % 60);
             text += std::string(", ") + clock + " left";
         }
-        text += last ? "\n" : "   ";
+        // Spaces over what is left of a longer line before.
+        const std::size_t length = text.size();
+        if (length < shownLength_) text.append(shownLength_ - length, ' ');
+        shownLength_ = length;
+        if (last) text += '\n';
         std::fputs(text.c_str(), err_);
         std::fflush(err_);
     }
@@ -328,6 +332,7 @@ private:
     bool on_;
     bool whenLong_;
     bool shown_ = false;
+    std::size_t shownLength_ = 0;
     std::FILE* err_;
     long long size_ = 0;
     std::chrono::steady_clock::time_point start_, last_;
@@ -493,7 +498,11 @@ private:
 
 }  // namespace
 
-BatchCounts RunBatch(std::FILE* in, std::FILE* out, const BatchSettings& settings, std::FILE* err) {
+BatchCounts RunBatch(std::FILE* in, std::FILE* out, const BatchSettings& given, std::FILE* err) {
+    // Where the shipped database is, found once here: Qt's look-up of the
+    // program's folder is not made for threads asking at once.
+    BatchSettings settings = given;
+    if (!settings.db) settings.db = LocateData().seed.toStdString();
     RecordSource source(in, settings.input);
     source.ReadHeader();
     Progress progress(settings.progress || settings.progressWhenLong, !settings.progress, err, in);
