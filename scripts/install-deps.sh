@@ -9,4 +9,4 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends 
   qt6-base-dev libqt6sql6-sqlite libgl-dev \
   fonts-dejavu-core fonts-lohit-deva \
   xvfb xauth poppler-utils libsodium-dev ca-certificates python3 tzdata libswe-dev swe-basic-data \
-  appstream desktop-file-utils sqlite3 parallel
+  appstream desktop-file-utils sqlite3 parallel qt6-tools-dev qt6-l10n-tools

@@ -5,12 +5,11 @@
 #include <functional>
 
 #include "session/chart_session.h"
+#include "ui/dialogs.h"
 #include "ui/display_prefs.h"
 #include "ui/window_registry.h"
 
 namespace orvik {
-
-class Dialogs;
 
 class AppState : public ChartSession, public DisplayPrefs, public WindowRegistry {
 public:
@@ -19,7 +18,8 @@ public:
 
     // Every message box, question, prompt and printer dialog goes through here.
     Dialogs* dialogs = nullptr;
-    Dialogs& Ask() const { return *dialogs; }
+    // The dialogs, in the language in use.
+    Dialogs& Ask() const { return translated_; }
 
     // Installed by the main window: shows, raises and activates it (the Back
     // commands of other windows).
@@ -39,6 +39,9 @@ public:
     // (the login window's Cancel). Without one the event loop is asked to quit.
     std::function<void()> endProgram;
     void EndProgram() const;
+
+private:
+    mutable TranslatedDialogs translated_{dialogs};
 };
 
 }  // namespace orvik

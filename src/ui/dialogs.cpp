@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -8,6 +9,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include "ui/translation.h"
 
 namespace orvik {
 
@@ -38,6 +41,7 @@ QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
 
 void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) {
     QMessageBox box(ToBoxIcon(icon), TitleOrDefault(title), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(Tr(QStringLiteral("OK")));
     box.exec();
 }
 
@@ -45,6 +49,8 @@ bool QtDialogs::Confirm(QWidget* parent, const QString& text, const QString& tit
     QMessageBox box(QMessageBox::NoIcon, TitleOrDefault(title), text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::Yes);
+    box.button(QMessageBox::Yes)->setText(Tr(QStringLiteral("&Yes")));
+    box.button(QMessageBox::No)->setText(Tr(QStringLiteral("&No")));
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -77,6 +83,34 @@ std::optional<QString> QtDialogs::ChooseSaveFile(QWidget* parent, const QString&
     if (path.isEmpty()) return std::nullopt;
     lastSaveFolder_ = QFileInfo(path).absolutePath();
     return path;
+}
+
+}  // namespace orvik
+
+namespace orvik {
+
+void TranslatedDialogs::Message(QWidget* parent, const QString& text, const QString& title,
+                                MessageIcon icon) {
+    inner_->Message(parent, Tr(text), Tr(title), icon);
+}
+
+bool TranslatedDialogs::Confirm(QWidget* parent, const QString& text, const QString& title) {
+    return inner_->Confirm(parent, Tr(text), Tr(title));
+}
+
+std::optional<QString> TranslatedDialogs::Prompt(QWidget* parent, const QString& prompt, const QString& title,
+                                                 const QString& defaultText) {
+    return inner_->Prompt(parent, Tr(prompt), Tr(title), defaultText);
+}
+
+bool TranslatedDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    return inner_->ChoosePrinter(parent, printer);
+}
+
+std::optional<QString> TranslatedDialogs::ChooseSaveFile(QWidget* parent, const QString& title,
+                                                         const QString& suggestedPath,
+                                                         const QString& filter) {
+    return inner_->ChooseSaveFile(parent, Tr(title), suggestedPath, Tr(filter));
 }
 
 }  // namespace orvik

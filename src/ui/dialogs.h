@@ -59,6 +59,25 @@ private:
     QString lastSaveFolder_;  // the folder of the last file chosen, offered first next time
 };
 
+// The dialogs of another Dialogs with every text put into the language in
+// use (Tr): what AppState::Ask() hands the windows. It follows the pointer it
+// is given, so the dialogs behind it can be replaced.
+class TranslatedDialogs : public Dialogs {
+public:
+    explicit TranslatedDialogs(Dialogs* const& inner) : inner_(inner) {}
+    void Message(QWidget* parent, const QString& text, const QString& title = {},
+                 MessageIcon icon = MessageIcon::None) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& title = {}) override;
+    std::optional<QString> Prompt(QWidget* parent, const QString& prompt, const QString& title = {},
+                                  const QString& defaultText = {}) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                                          const QString& filter) override;
+
+private:
+    Dialogs* const& inner_;
+};
+
 // The title a box shows when the caller gives none.
 QString DefaultDialogTitle();
 

@@ -1,8 +1,15 @@
 #include "ui/window_kit.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "ui/chart_pictures.h"
 #include "ui/colours.h"
@@ -88,6 +95,95 @@ void WrappedLabel::FitHeight() {
                           .height();
     const int height = lines + m.top() + m.bottom() + 2 * margin();
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+}
+
+}  // namespace orvik
+
+namespace orvik {
+
+namespace {
+
+// Paints a list's items cell by cell at the column stops of all its items.
+class ColumnsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+
+        QStringList lines;
+        const QAbstractItemModel* model = index.model();
+        for (int row = 0; row < model->rowCount(index.parent()); ++row)
+            lines << model->index(row, index.column(), index.parent()).data().toString();
+        const QFontMetrics metrics(opt.font);
+        const QList<int> stops = ColumnStops(lines, metrics);
+        const QStringList cells = ColumnCells(text);
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                             : QPalette::Text));
+        if (const QVariant fg = index.data(Qt::ForegroundRole);
+            fg.canConvert<QBrush>() && !(opt.state & QStyle::State_Selected))
+            painter->setPen(fg.value<QBrush>().color());
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            QString cell = cells[c];
+            if (c > 0) cell.prepend(QStringLiteral(": "));
+            const int x = area.left() + stops.value(c);
+            painter->drawText(QRect(x, area.top(), area.right() - x, area.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cell);
+        }
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+QStringList ColumnCells(const QString& line) {
+    static const QRegularExpression separator(QStringLiteral("\\s+:\\s+|\\s+:$"));
+    QStringList cells = line.split(separator);
+    for (QString& cell : cells) cell = cell.trimmed();
+    return cells;
+}
+
+QList<int> ColumnStops(const QStringList& lines, const QFontMetrics& metrics) {
+    QList<int> widths;
+    for (const QString& line : lines) {
+        const QStringList cells = ColumnCells(line);
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const QString shown = c > 0 ? QStringLiteral(": ") + cells[c] : cells[c];
+            const int w = metrics.horizontalAdvance(shown);
+            if (c >= widths.size())
+                widths << w;
+            else
+                widths[c] = std::max(widths[c], w);
+        }
+    }
+    QList<int> stops;
+    int x = 0;
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (const int w : widths) {
+        stops << x;
+        x += w + gap;
+    }
+    return stops;
+}
+
+void DrawInColumns(QListWidget* list, bool on) {
+    if (list == nullptr) return;
+    QAbstractItemDelegate* current = list->itemDelegate();
+    const bool columns = dynamic_cast<ColumnsDelegate*>(current) != nullptr;
+    if (on == columns) return;
+    list->setItemDelegate(on ? static_cast<QAbstractItemDelegate*>(new ColumnsDelegate(list))
+                             : new QStyledItemDelegate(list));
+    if (current && current->parent() == list) current->deleteLater();
 }
 
 }  // namespace orvik

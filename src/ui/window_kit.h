@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QFontMetrics;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -69,5 +71,20 @@ protected:
 private:
     void FitHeight();
 };
+
+}  // namespace orvik
+
+namespace orvik {
+
+// Lines whose columns are separated by " : " and lined up with spaces for a
+// fixed-pitch font ("Shukra : Ravi      : 07:12:2024"). In a proportional
+// font (Devanagari has no fixed-pitch face here) the spaces no longer line
+// them up: the columns are then drawn at stops, each as wide as its widest
+// cell. ColumnStops gives the x of each column's start for the lines.
+QStringList ColumnCells(const QString& line);
+QList<int> ColumnStops(const QStringList& lines, const QFontMetrics& metrics);
+// Draws the items of a list as columns at those stops (set on a list whose
+// font is proportional).
+void DrawInColumns(QListWidget* list, bool on);
 
 }  // namespace orvik

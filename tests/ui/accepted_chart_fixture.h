@@ -18,6 +18,7 @@
 #include "ui/colours.h"
 #include "ui/display.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/translation.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik::testing {
@@ -57,6 +58,7 @@ struct AcceptedChart {
         state.dialogs = &dialogs;
         state.clock = Clock::Fixed(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
         state.tables = MakeNameTables(language);
+        UseHindiTexts(std::string(language) == kHindi);
         state.showMainWindow = [this] { ++mainWindowShown; };
         RegisterWindows(state);
         if (state.db) {
@@ -67,6 +69,7 @@ struct AcceptedChart {
     ~AcceptedChart() {
         state.CloseOpenedWindows();
         QApplication::processEvents();
+        UseHindiTexts(false);
     }
 
     bool Exec(const QString& statement) {

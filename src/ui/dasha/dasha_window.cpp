@@ -162,6 +162,7 @@ void FrmDasha::FillDasha() {
     const DisplayLanguage lang(state_.uiLanguage());
     list1_->clear();
     list1_->setFont(ListFont(lang, 14, true));
+    for (QListWidget* list : {list1_, list2_}) DrawInColumns(list, lang.isHindi());
     lines_.clear();
     if (state_.chart.computed)
         lines_ = VidashaListLines(state_.tables, state_.chart.lon[2], DashaDateOf(state_.chart));

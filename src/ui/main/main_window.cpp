@@ -34,6 +34,7 @@
 #include "ui/print_header.h"
 #include "ui/printing.h"
 #include "ui/request_panel.h"
+#include "ui/translation.h"
 #include "ui/window_kit.h"
 #include "zodiac/name_tables.h"
 
@@ -480,8 +481,8 @@ void FrmDataSheet::RunLoadingSteps() {
     menuFont.setFamilies({"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"});
     if (menuFont.pointSizeF() > 8.5) menuFont.setPointSizeF(8.5);
     menuBar()->setFont(menuFont);
-    menuBar()->setStyleSheet(menuBar()->styleSheet() +
-                             QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
+    menuBarStyle_ = menuBar()->styleSheet();
+    menuBar()->setStyleSheet(menuBarStyle_ + QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
     // 12.
     SetEnabled(command::Ruling, false);
     SetEnabled(command::Ashtaka, false);
@@ -572,6 +573,7 @@ void FrmDataSheet::ApplyStyle(Style style) {
 
 void FrmDataSheet::SetLanguage(const std::string& language) {
     LoadNameTables(state_.tables, language);
+    UseHindiTexts(language == kHindi);
     ApplyLanguageToControls();
     // Redrawn in the new language; with no chart shown there is nothing to
     // redraw, and nothing is computed before an Accept.

@@ -258,6 +258,7 @@ private:
     QListWidget* list1_;
     QListWidget* list2_;
     QMenu* mnuCharecteristics_ = nullptr;
+    QString menuBarStyle_;          // the menu bar's style sheet before its padding
     ZoneLine* zoneLine_ = nullptr;  // the zone boxes filled from the place's zone at the date
 };
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,6 +17,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/zone_line.h"
 #include "ui/request_panel.h"
+#include "ui/window_kit.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
@@ -261,11 +263,17 @@ void FrmDataSheet::DisableChartCommands() {
 void FrmDataSheet::ApplyLanguageToControls() {
     const NameTables& names = state_.tables;
     const DisplayLanguage lang(names.uiLanguage);
+    // The Hindi captions, with their keys in brackets, are wider: less
+    // padding keeps every command on the bar.
+    menuBar()->setStyleSheet(menuBarStyle_ + (lang.isHindi()
+                                                  ? QStringLiteral("QMenuBar::item { padding: 3px 1px; }")
+                                                  : QStringLiteral("QMenuBar::item { padding: 3px 4px; }")));
     SetLabelFont(label27_, lang);
     label27_->setText(DisplayText(AspectLegend(names), lang));
     const QFont listFont = ListFont(lang, 14, false);
     list1_->setFont(listFont);
     list2_->setFont(listFont);
+    for (QListWidget* list : {list1_, list2_}) DrawInColumns(list, lang.isHindi());
     SizeDashaLists();
     // The Characteristics captions are plain text in either language.
     auto caption = [this](const char* name, const std::string& text) {

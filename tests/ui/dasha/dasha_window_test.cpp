@@ -10,6 +10,7 @@
 
 #include "dasha/running_dasha.h"
 #include "ui/accepted_chart_fixture.h"
+#include "ui/translation.h"
 
 namespace orvik {
 namespace {
@@ -36,8 +37,8 @@ TEST_P(DashaWindow, ListsEveryVidashaAndTheSubPeriodsOfTheChosenLine) {
     auto* w = f.Open<FrmDasha>(window::Dasha);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "frmDasha");
-    EXPECT_EQ(w->windowTitle(), "Vimshottari Dasha &  Vidasha ");
-    EXPECT_EQ(w->titleLabel()->text(), "Dasha / Period  of Ravi");
+    EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral("Vimshottari Dasha &  Vidasha ")));
+    EXPECT_EQ(w->titleLabel()->text(), Tr(QStringLiteral("Dasha / Period  of Ravi")));
 
     const std::vector<std::string> lines = VidashaListLines(f.state.tables, chart.lon[2], DashaDateOf(chart));
     ASSERT_GT(lines.size(), 50u);

@@ -14,6 +14,7 @@
 #include "kp/ruling_now.h"
 #include "ui/accepted_chart_fixture.h"
 #include "ui/kp/ruling_window.h"
+#include "ui/translation.h"
 
 namespace orvik {
 namespace {
@@ -66,12 +67,12 @@ TEST_P(RulingNowWindow, NowShowsTheMomentBesideTheChartAndRefreshReadsTheClockAg
     EXPECT_FALSE(w->nowLabel()->isVisible());
     auto* now = w->findChild<QAction*>("mnuNow");
     ASSERT_NE(now, nullptr);
-    EXPECT_EQ(now->text(), "Now");
+    EXPECT_EQ(now->text(), Tr(QStringLiteral("Now")));
     EXPECT_TRUE(now->isEnabled());
     now->trigger();
     ExpectMoment(f, w, {2024, 3, 7, 21, 5});
     EXPECT_TRUE(w->nowLabel()->isVisible());
-    EXPECT_EQ(w->nowLabel()->text(), "Now : 07/03/2024  21:05  at Hyderabad");
+    EXPECT_EQ(w->nowLabel()->text(), Tr(QStringLiteral("Now : 07/03/2024  21:05  at Hyderabad")));
     // A Thursday evening: Jupiter rules the day.
     EXPECT_TRUE(w->nowBox(4)->text().startsWith(f.Shown(f.state.tables.planetNames[5])));
 

@@ -11,6 +11,7 @@
 #include "chart/chart_tables.h"
 #include "kp/ruling_planets.h"
 #include "ui/accepted_chart_fixture.h"
+#include "ui/translation.h"
 
 namespace orvik {
 namespace {
@@ -37,8 +38,8 @@ TEST_P(RulingWindow, ShowsTheFiveRulingPlanetsOfTheChart) {
     auto* w = f.Open<FrmRP>(window::Ruling);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "frmRP");
-    EXPECT_EQ(w->windowTitle(), "Ruling Planets");
-    EXPECT_EQ(w->titleLabel()->text(), "Ruling Planets of Ravi 's Chart");
+    EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral("Ruling Planets")));
+    EXPECT_EQ(w->titleLabel()->text(), Tr(QStringLiteral("Ruling Planets of Ravi 's Chart")));
 
     const auto rows = ComputeRulingPlanets(*f.state.db, f.state.tables, f.state.chart);
     const bool hindi = f.state.IsHindi();

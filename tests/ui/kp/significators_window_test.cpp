@@ -15,6 +15,7 @@
 #include "kp/significators.h"
 #include "ui/accepted_chart_fixture.h"
 #include "ui/dasha/dasha_window.h"
+#include "ui/translation.h"
 
 namespace orvik {
 namespace {
@@ -47,7 +48,7 @@ TEST_P(SignifyWindow, GridsAndNodeLinesShowTheComputation) {
     auto* w = f.Open<FrmSignify>(window::Signify);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "frmSignify");
-    EXPECT_EQ(w->windowTitle(), "Significators of Houses & Planets");
+    EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral("Significators of Houses & Planets")));
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(w->findChild<QLabel*>("lblTitle")->text(), "Ravi  Rao's  Chart");
     const bool hindi = f.state.IsHindi();

@@ -10,6 +10,7 @@
 
 #include "texts/knowhow.h"
 #include "ui/accepted_chart_fixture.h"
+#include "ui/translation.h"
 
 // Readable failure messages for QString values.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -33,11 +34,12 @@ TEST_P(KnowhowWindow, TopicGridWithoutHeaderStripedBelowTheFirstRow) {
     auto* w = f.Open<FrmKeywords>(window::Knowhow);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "Keywords");
-    EXPECT_EQ(w->windowTitle(), "Orvik-Knowhow");
+    EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral("Orvik-Knowhow")));
     EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w->findChild<QLabel*>("lblColumns")->text(),
-              "    Planet          Sign             House         Quality");
-    EXPECT_EQ(w->findChild<QLabel*>("lblNote")->text(), "NOTE: Click on a topic for information");
+              Tr(QStringLiteral("    Planet          Sign             House         Quality")));
+    EXPECT_EQ(w->findChild<QLabel*>("lblNote")->text(),
+              Tr(QStringLiteral("NOTE: Click on a topic for information")));
 
     QTableWidget* grid = w->findChild<QTableWidget*>("grdOutput");
     ASSERT_EQ(grid, w->grid());

@@ -22,6 +22,7 @@
 #include "ui/print_header.h"
 #include "ui/texts/sun_sign_window.h"
 #include "ui/texts/venus_window.h"
+#include "ui/translation.h"
 #include "zodiac/lookups.h"
 
 // Readable failure messages for QString values.
@@ -61,7 +62,7 @@ TEST_P(ReadingWindows, SunAndMoonReadingOfTheChart) {
     auto* w = f.Open<FrmSunSign>(window::SunSign);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "frmSunSign");
-    EXPECT_EQ(w->windowTitle(), "Sun & Moon Signs");
+    EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral("Sun & Moon Signs")));
     EXPECT_TRUE(f.dialogs.Calls().empty()) << "found, so no message";
 
     std::string key = Letter(f.state.chart.lon[1]);
@@ -85,7 +86,9 @@ TEST_P(ReadingWindows, SunAndMoonReadingOfTheChart) {
 
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Venus", "&Jupiter", "&Saturn", "&Ascendent", "&Print", "Print to PDF…"}));
+    QStringList expected{"&Venus", "&Jupiter", "&Saturn", "&Ascendent", "&Print", "Print to PDF…"};
+    for (QString& text : expected) text = Tr(text);
+    EXPECT_EQ(menus, expected);
     const QImage bar = w->menuBar()->grab().toImage();
     EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), QColor(0xA5, 0xF5, 0x9E));
 }
@@ -104,7 +107,7 @@ TEST_P(ReadingWindows, PlanetAndAscendantReadingsOfTheChart) {
         auto* w = f.Open<FrmVenus>(window::Reading, args);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), "frmVenus");
-        EXPECT_EQ(w->windowTitle(), " Venus , Jupiter , Saturn & Ascendent ");
+        EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral(" Venus , Jupiter , Saturn & Ascendent ")));
         const double lon =
             c.planetId ? f.state.chart.lon[static_cast<std::size_t>(c.planetId)] : f.state.chart.cusp[1];
         EXPECT_EQ(w->readingBox()->toPlainText(), "   " + Reading(c.file, Letter(lon)));

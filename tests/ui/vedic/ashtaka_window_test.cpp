@@ -21,6 +21,7 @@
 #include "ui/accepted_chart_fixture.h"
 #include "ui/chart_pictures.h"
 #include "ui/main/main_window.h"
+#include "ui/translation.h"
 #include "vedic/ashtakavarga.h"
 #include "vedic/vargas.h"
 
@@ -103,7 +104,7 @@ TEST_P(AshtakaWindow, GridsAndPicturesShowTheComputationOfTheChart) {
     auto* w = f.Open<FrmAshtaka>(window::Ashtaka);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "frmAshtaka");
-    EXPECT_EQ(w->windowTitle(), "Ashtakavarga ");
+    EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral("Ashtakavarga ")));
     EXPECT_EQ(w->nameLabel()->text(), "Ravi 's Chart");
 
     // fgd1: signs, houses from the ascendant, the seven planets, the totals.
@@ -179,7 +180,7 @@ TEST_P(AshtakaWindow, GridsAndPicturesShowTheComputationOfTheChart) {
     }
 
     // The pictures: Rasi at load, then each varga menu in turn.
-    EXPECT_EQ(w->titleLabel()->text(), " Rasi Chart");
+    EXPECT_EQ(w->titleLabel()->text(), Tr(QStringLiteral(" Rasi Chart")));
     EXPECT_EQ(w->currentVarga(), 1);
     ExpectPicturesOfVarga(w, names, 1);
     const struct {
@@ -197,7 +198,7 @@ TEST_P(AshtakaWindow, GridsAndPicturesShowTheComputationOfTheChart) {
         const auto& m = menus[v - 1];
         QAction* action = Command(w, m.menu);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), m.caption);
+        EXPECT_EQ(action->text(), Tr(QString::fromUtf8(m.caption)));
         action->trigger();
         EXPECT_EQ(w->titleLabel()->text(), m.title);
         EXPECT_EQ(w->currentVarga(), v);
@@ -309,7 +310,7 @@ TEST(AshtakaWindowPrint, PrintsThroughThePrinterDialogAndCancelPrintsNothing) {
     QTemporaryDir dir;
     auto* w = f.Open<FrmAshtaka>(window::Ashtaka);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Command(w, "mnuPrint")->text(), "&Print");
+    EXPECT_EQ(Command(w, "mnuPrint")->text(), Tr(QStringLiteral("&Print")));
     const QString pdf = dir.filePath("ashtaka.pdf");
     f.dialogs.QueuePrinter(pdf);
     Command(w, "mnuPrint")->trigger();

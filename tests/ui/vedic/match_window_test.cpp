@@ -22,6 +22,7 @@
 #include "ui/accepted_chart_fixture.h"
 #include "ui/glyphs.h"
 #include "ui/pdf_tools.h"
+#include "ui/translation.h"
 #include "vedic/ashtakoota.h"
 #include "vedic/match.h"
 #include "zodiac/name_tables.h"
@@ -145,8 +146,9 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
 
     // --- Opening: the window, its frames and lists.
     EXPECT_EQ(w->objectName(), "frmMarriageMatchPoints");
-    EXPECT_EQ(w->windowTitle(), "Marriage Match Points Based on Stars of Girl and Boy");
-    EXPECT_EQ(Child<QLabel>(w, "lblHeadline")->text(), "Marriage Match Points based on 36 points");
+    EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral("Marriage Match Points Based on Stars of Girl and Boy")));
+    EXPECT_EQ(Child<QLabel>(w, "lblHeadline")->text(),
+              Tr(QStringLiteral("Marriage Match Points based on 36 points")));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a fixed-size dialog";
     EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(f.dialogs.Calls().empty()) << f.dialogs.Messages().join('|').toStdString();
@@ -157,7 +159,8 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
                                                           {"fraMethod", "Method of Prediction"},
                                                           {"fraGirl", "Girl"},
                                                           {"fraBoy", "Boy"}};
-    for (const auto& [name, title] : frames) EXPECT_EQ(Child<QGroupBox>(w, name)->title(), title);
+    for (const auto& [name, title] : frames)
+        EXPECT_EQ(Child<QGroupBox>(w, name)->title(), Tr(QString(title)));
     EXPECT_FALSE(Child<QGroupBox>(w, "fraChartType")->isEnabled());
     for (const auto& [name, checked] : {std::pair{"optBirth", true},
                                         {"optHorary", false},
@@ -187,7 +190,7 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
     // zone at that moment sets the zone and "Day Light" (the record's daylight
     // flag comes back with its own moment, below).
     auto* names = Child<QComboBox>(w, "cmbFname");
-    EXPECT_EQ(names->toolTip(), "First name and Last name");
+    EXPECT_EQ(names->toolTip(), Tr(QStringLiteral("First name and Last name")));
     ASSERT_EQ(names->count(), 2);
     EXPECT_EQ(names->itemText(0), "Anita");
     EXPECT_EQ(names->itemText(1), "Ravi");
@@ -218,7 +221,7 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
     EXPECT_FLOAT_EQ(w->zone(), 5.5f);
     EXPECT_TRUE(w->tableLoad().ok);
     auto* points = Child<QLineEdit>(w, "txtMatchPoints");
-    EXPECT_EQ(points->toolTip(), "Match points out of 36");
+    EXPECT_EQ(points->toolTip(), Tr(QStringLiteral("Match points out of 36")));
     EXPECT_TRUE(points->text().isEmpty());
     auto* verdict = Child<QLabel>(w, "lblVerdict");
     EXPECT_TRUE(verdict->isHidden());
