@@ -29,13 +29,18 @@ usr/share/doc/orvik/README.md
 usr/share/doc/orvik/data.md
 usr/share/icons/hicolor/scalable/apps/orvik.svg
 usr/share/metainfo/org.orvik.orvik.metainfo.xml
+usr/share/orvik/Ascendent-hi.txt
 usr/share/orvik/Ascendent.txt
+usr/share/orvik/Jupiter-hi.txt
 usr/share/orvik/Jupiter.txt
+usr/share/orvik/Saturn-hi.txt
 usr/share/orvik/Saturn.txt
+usr/share/orvik/Venus-hi.txt
 usr/share/orvik/Venus.txt
 usr/share/orvik/orvikatlas.db
 usr/share/orvik/orvikdemo.db
 usr/share/orvik/readings.sha256
+usr/share/orvik/sgntab-hi.txt
 usr/share/orvik/sgntab.txt"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then

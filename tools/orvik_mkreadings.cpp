@@ -10,7 +10,11 @@
 //       Writes C++ initialisers {"key", "text"}, one per source record, for
 //       the knowhow topics and the reading notes.
 //
-// Sources: plain ASCII. Lines beginning with '#' before the first record are
+//   orvik_mkreadings readings-utf8 ... / table-utf8 ...
+//       The same for sources in UTF-8 (the Hindi texts): the records then
+//       hold UTF-8.
+//
+// Sources: plain ASCII (or UTF-8, as above). Lines beginning with '#' before the first record are
 // comments. A record starts with a line "@KEY" and runs to the next line
 // beginning with '@' or the end of the file; empty lines at its end are
 // dropped. In a reading, an empty line separates paragraphs, a paragraph's
@@ -44,6 +48,25 @@ struct Failure {
 
 [[noreturn]] void Fail(const std::string& message) { throw Failure{message}; }
 
+// Sources in UTF-8 (the -utf8 modes) rather than ASCII.
+bool gUtf8 = false;
+
+bool WellFormedUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80           ? 1
+                                   : (c >> 5) == 0x6  ? 2
+                                   : (c >> 4) == 0xE  ? 3
+                                   : (c >> 3) == 0x1E ? 4
+                                                      : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail("cannot read " + path);
@@ -62,9 +85,10 @@ std::vector<SourceRecord> ParseSource(const std::string& path) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         for (const char ch : line) {
             const auto c = static_cast<unsigned char>(ch);
-            if (c < 0x20 || c > 0x7E)
+            if (c < 0x20 || c == 0x7F || (c > 0x7E && !gUtf8))
                 Fail(where + ": only printable ASCII is allowed (found code " + std::to_string(c) + ")");
         }
+        if (gUtf8 && !WellFormedUtf8(line)) Fail(where + ": the line is not UTF-8");
         if (!line.empty() && line[0] == '@') {
             const std::string key = line.substr(1);
             if (key.empty() || key.front() == ' ' || key.back() == ' ')
@@ -217,7 +241,8 @@ std::string BuildTable(const std::vector<SourceRecord>& records) {
 int Usage() {
     std::fputs(
         "usage: orvik_mkreadings readings OUT.txt LETTERS SOURCE...   (LETTERS: 1 or 2)\n"
-        "       orvik_mkreadings table OUT.inc SOURCE...\n",
+        "       orvik_mkreadings table OUT.inc SOURCE...\n"
+        "       (readings-utf8 and table-utf8: the same for sources in UTF-8)\n",
         stderr);
     return 2;
 }
@@ -225,7 +250,11 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "readings-utf8" || args[0] == "table-utf8")) {
+        gUtf8 = true;
+        args[0].resize(args[0].size() - 5);
+    }
     try {
         if (args.size() >= 4 && args[0] == "readings" && (args[2] == "1" || args[2] == "2")) {
             const std::vector<SourceRecord> records = ParseSources({args.begin() + 3, args.end()});

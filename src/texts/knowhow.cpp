@@ -18,6 +18,13 @@ constexpr KeyedText kTopics[] = {
 constexpr KeyedText kNotes[] = {
 #include "texts/note_texts.inc"
 };
+// The same in Hindi, from data/texts/hi/, under the same keys.
+constexpr KeyedText kTopicsHindi[] = {
+#include "texts/knowhow_texts_hi.inc"
+};
+constexpr KeyedText kNotesHindi[] = {
+#include "texts/note_texts_hi.inc"
+};
 
 constexpr std::array<std::array<std::string_view, kKnowhowColumns>, kKnowhowRows> kGrid{{
     {"Sun", "Aries", "1st house", "Fire"},
@@ -49,10 +56,13 @@ std::string_view KnowhowCell(int row, int column) {
     return kGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-std::optional<std::string_view> KnowhowText(std::string_view topic) { return Find(kTopics, topic); }
+std::optional<std::string_view> KnowhowText(std::string_view topic, bool hindi) {
+    return hindi ? Find(kTopicsHindi, topic) : Find(kTopics, topic);
+}
 
-std::string_view ReadingNoteText(ReadingNote note) {
-    return Find(kNotes, note == ReadingNote::SunMoon ? "sun_moon_note" : "ascendant_note").value_or("");
+std::string_view ReadingNoteText(ReadingNote note, bool hindi) {
+    const std::string_view key = note == ReadingNote::SunMoon ? "sun_moon_note" : "ascendant_note";
+    return (hindi ? Find(kNotesHindi, key) : Find(kNotes, key)).value_or("");
 }
 
 }  // namespace orvik

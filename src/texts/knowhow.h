@@ -20,10 +20,10 @@ std::string_view KnowhowCell(int row, int column);
 
 // The text of a topic named as its cell reads ("Sun", "1st house",
 // "General 2"); nullopt for anything else, the empty text included.
-std::optional<std::string_view> KnowhowText(std::string_view topic);
+std::optional<std::string_view> KnowhowText(std::string_view topic, bool hindi = false);
 
 // The notes shown beside the readings.
 enum class ReadingNote { SunMoon, Ascendant };
-std::string_view ReadingNoteText(ReadingNote note);
+std::string_view ReadingNoteText(ReadingNote note, bool hindi = false);
 
 }  // namespace orvik

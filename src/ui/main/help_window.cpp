@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "ui/colours.h"
+#include "ui/translation.h"
 #include "ui/window_placement.h"
 
 static void InitHelpResources() { Q_INIT_RESOURCE(help); }
@@ -44,7 +45,11 @@ constexpr PageEntry kPages[] = {
     {"data_and_files.html", "Where the data lives"},
 };
 
-const QString kPrefix = QStringLiteral("qrc:/help/");
+// The pages of the interface language: the Hindi ones sit in hi/, under the
+// same names and anchors.
+QString Prefix() {
+    return HindiTextsInUse() ? QStringLiteral("qrc:/help/hi/") : QStringLiteral("qrc:/help/");
+}
 
 // The page of each window, by its objectName.
 constexpr std::pair<const char*, const char*> kWindowPages[] = {
@@ -77,7 +82,7 @@ QStringList HelpWindow::Pages() {
     return out;
 }
 
-QUrl HelpWindow::PageUrl(const QString& page) { return QUrl(kPrefix + page); }
+QUrl HelpWindow::PageUrl(const QString& page) { return QUrl(Prefix() + page); }
 
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     InitHelpResources();
@@ -89,7 +94,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     contents_ = new QListWidget(this);
     contents_->setObjectName("lstContents");
     for (const auto& p : kPages) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(p.title), contents_);
+        auto* item = new QListWidgetItem(Tr(QString::fromLatin1(p.title)), contents_);
         item->setData(Qt::UserRole, QString::fromLatin1(p.file));
     }
 
@@ -97,7 +102,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent) {
     browser_->setObjectName("txtHelp");
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);  // web links go to the system's browser
-    browser_->setSearchPaths({QStringLiteral(":/help")});
+    browser_->setSearchPaths({HindiTextsInUse() ? QStringLiteral(":/help/hi") : QStringLiteral(":/help")});
 
     auto* split = new QSplitter(this);
     split->addWidget(contents_);
@@ -147,7 +152,8 @@ namespace {
 
 QString PageOf(const QUrl& url) {
     QString path = url.path();
-    if (path.startsWith(QLatin1String("/help/"))) path = path.mid(6);
+    for (const QLatin1String folder : {QLatin1String("/help/hi/"), QLatin1String("/help/")})
+        if (path.startsWith(folder)) return path.mid(folder.size());
     return path;
 }
 

@@ -83,9 +83,11 @@ void FrmKeywords::ShowTopic(int row, int column) {
     const QTableWidgetItem* item = grdOutput_->item(row, column);
     const QString topic = item ? item->text() : QString();
     if (topic.isEmpty()) return;
-    const std::optional<std::string_view> text = KnowhowText(topic.toStdString());
+    const bool hindi = DisplayLanguage(state_.uiLanguage()).isHindi();
+    const std::optional<std::string_view> text = KnowhowText(topic.toStdString(), hindi);
     if (!text) return;
-    QString shown = QString::fromLatin1(*text);
+    const auto size = static_cast<qsizetype>(text->size());
+    QString shown = hindi ? QString::fromUtf8(text->data(), size) : QString::fromLatin1(text->data(), size);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     state_.Ask().Message(this, shown, topic, MessageIcon::Information);
 }

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "store/data_location.h"
+#include "texts/knowhow.h"
 #include "texts/reading_file.h"
 #include "texts/reading_format.h"
 #include "texts/readings.h"
@@ -154,6 +155,13 @@ void ReadingWindow::FinishSetUp() {
     cmdBack_->setFocus();
 }
 
+QString ReadingWindow::NoteText(ReadingNote note) const {
+    const bool hindi = DisplayLanguage(state_.uiLanguage()).isHindi();
+    const std::string_view text = ReadingNoteText(note, hindi);
+    return hindi ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                 : QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void ReadingWindow::SetHeading(const std::string& signLine) {
     const DisplayLanguage lang(state_.uiLanguage());
     lblName_->setText(QString::fromStdString(state_.CurrentRequest().name));
@@ -211,8 +219,12 @@ QString ReadingFileProblem(const QString& path) {
 
 }  // namespace
 
-bool ReadingWindow::OpenAndShow(const QString& file, const std::string& key, const QString& prefix) {
+bool ReadingWindow::OpenAndShow(const QString& given, const std::string& key, const QString& prefix) {
     rtbReading_->clear();
+    // In Hindi the readings come from the Hindi file beside the English one
+    // ("Venus.txt": "Venus-hi.txt"), which holds them in UTF-8.
+    utf8_ = DisplayLanguage(state_.uiLanguage()).isHindi() && given.endsWith(QLatin1String(".txt"));
+    const QString file = utf8_ ? given.chopped(4) + QStringLiteral("-hi.txt") : given;
     const QString path = QDir(ReadingFolder()).filePath(file);
     if (!file.isEmpty()) {
         if (const QString problem = ReadingFileProblem(path); !problem.isEmpty()) {
@@ -239,7 +251,8 @@ bool ReadingWindow::OpenAndShow(const QString& file, const std::string& key, con
 }
 
 void ReadingWindow::ShowCurrentRecord(const std::string& text, const QString& prefix) {
-    QString shown = prefix + QString::fromStdString(AnsiToUtf8(text));
+    QString shown =
+        prefix + (utf8_ ? QString::fromStdString(text) : QString::fromStdString(AnsiToUtf8(text)));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     rtbReading_->setPlainText(shown);
     rtbReading_->moveCursor(QTextCursor::Start);

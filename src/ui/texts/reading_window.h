@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "texts/knowhow.h"
 #include "ui/printing.h"
 
 class QAction;
@@ -63,6 +64,8 @@ protected:
     bool OpenAndShow(const QString& file, const std::string& key, const QString& prefix = {});
     // Shows a reading (stored single-byte text with CR LF line ends).
     void ShowCurrentRecord(const std::string& text, const QString& prefix = {});
+    // A note beside the readings, in the interface language.
+    QString NoteText(ReadingNote note) const;
     // The name line (the chart's name or question) and the sign line (stored
     // text of the interface language).
     void SetHeading(const std::string& signLine);
@@ -81,6 +84,7 @@ private:
     QPushButton* cmdBack_;
     QAction* mnuPrint_;
     std::unique_ptr<ReadingFile> file_;
+    bool utf8_ = false;  // the file open is a Hindi one, in UTF-8
 };
 
 }  // namespace orvik

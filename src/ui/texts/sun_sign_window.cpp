@@ -11,7 +11,7 @@ namespace orvik {
 
 FrmSunSign::FrmSunSign(AppState& state, QWidget* parent)
     : ReadingWindow(state, parent, "frmSunSign", QStringLiteral("Sun & Moon Signs")) {
-    lblNote_ = AddNote("lblNote", QString::fromLatin1(ReadingNoteText(ReadingNote::SunMoon)));
+    lblNote_ = AddNote("lblNote", NoteText(ReadingNote::SunMoon));
 
     AddReadingCommands([this](const QString& file, int planetId) { OpenReading(file, planetId); });
     FinishSetUp();

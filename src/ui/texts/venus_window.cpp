@@ -11,7 +11,7 @@ namespace orvik {
 
 FrmVenus::FrmVenus(AppState& state, QWidget* parent, const WindowArgs& args)
     : ReadingWindow(state, parent, "frmVenus", QStringLiteral(" Venus , Jupiter , Saturn & Ascendent ")) {
-    lblAscendent_ = AddNote("lblAscendent", QString::fromLatin1(ReadingNoteText(ReadingNote::Ascendant)));
+    lblAscendent_ = AddNote("lblAscendent", NoteText(ReadingNote::Ascendant));
 
     AddReadingCommands([this](const QString& file, int planetId) { Load(file, planetId); });
     connect(AddMenuCommand("mnuSunMoon", QStringLiteral("S&un && Moon")), &QAction::triggered, this,

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimeZone>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -45,6 +46,7 @@
 #include "ui/place_picking.h"
 #include "ui/request_panel.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/translation.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
@@ -69,6 +71,7 @@ protected:
     void TearDown() override {
         win.reset();
         state.reset();
+        UseHindiTexts(false);
     }
 
     void Open() {
@@ -481,6 +484,46 @@ TEST_F(MainWindowTest, LanguageSwitchRedrawsInTheNewLanguage) {
     EXPECT_EQ(Items("List1"), english);
     EXPECT_EQ(Cmd("mnuJupiter")->text(), "Jupiter");
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+// Hindi reaches the program's own texts: a menu, a button, a refusal and
+// the help page come in Devanagari, and English comes back whole.
+TEST_F(MainWindowTest, HindiReachesMenusButtonsMessagesAndHelp) {
+    const auto devanagari = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= 0x0900 && c.unicode() <= 0x097F; });
+    };
+    Open();
+    QPushButton* accept = Child<QPushButton>("cmdAccept");
+    const QString englishAccept = accept->text();
+    const QString englishStyle = Cmd("mnuStyle")->text();
+    Cmd("mnuHindi")->trigger();
+    EXPECT_TRUE(devanagari(Cmd("mnuStyle")->text())) << Cmd("mnuStyle")->text().toStdString();
+    EXPECT_TRUE(devanagari(accept->text())) << accept->text().toStdString();
+    EXPECT_TRUE(accept->text().contains(QStringLiteral("(&A)"))) << "the key stays Alt+A";
+    EXPECT_TRUE(devanagari(win->windowTitle()) || win->windowTitle() == "ORVIK");
+
+    // A refusal: Accept with no name.
+    TypeName(QString());
+    ClickAccept();
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(devanagari(dialogs.Messages().last())) << dialogs.Messages().last().toStdString();
+
+    // The help opens on the Hindi page.
+    Cmd("mnuHelp")->trigger();
+    HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmHelp" && top->isVisible()) help = qobject_cast<HelpWindow*>(top);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->browser()->source().path().startsWith("/help/hi/"))
+        << help->browser()->source().toString().toStdString();
+    EXPECT_TRUE(devanagari(help->browser()->documentTitle()))
+        << help->browser()->documentTitle().toStdString();
+    help->close();
+
+    Cmd("mnuEnglish")->trigger();
+    EXPECT_EQ(accept->text(), englishAccept);
+    EXPECT_EQ(Cmd("mnuStyle")->text(), englishStyle);
 }
 
 TEST_F(MainWindowTest, StylesAndActivation) {

@@ -36,12 +36,16 @@ using testing::AcceptedChart;
 // The key worked out from the longitudes by sign number, not by sign name.
 std::string Letter(double lon) { return std::string(1, static_cast<char>('A' + SignIndexOf(lon) - 1)); }
 
-// The reading of `key` in the built file, as the box shows it.
-QString Reading(const char* file, const std::string& key) {
+// The reading of `key` in the built file, as the box shows it; in Hindi from
+// the Hindi file beside it ("Venus-hi.txt"), in UTF-8.
+QString Reading(const char* file, const std::string& key, bool hindi = false) {
+    QString name = QString::fromLatin1(file);
+    if (hindi) name = name.chopped(4) + QStringLiteral("-hi.txt");
     const std::optional<std::string> text =
-        LookupReading(QFile::encodeName(QDir(ORVIK_BIN_DIR).filePath(file)).toStdString(), key);
-    EXPECT_TRUE(text) << file << " " << key;
-    return QString::fromLatin1(text.value_or("")).replace("\r\n", "\n");
+        LookupReading(QFile::encodeName(QDir(ORVIK_BIN_DIR).filePath(name)).toStdString(), key);
+    EXPECT_TRUE(text) << name.toStdString() << " " << key;
+    const std::string bytes = text.value_or("");
+    return (hindi ? QString::fromStdString(bytes) : QString::fromLatin1(bytes)).replace("\r\n", "\n");
 }
 
 QAction* Command(QWidget* w, const char* name) {
@@ -68,9 +72,14 @@ TEST_P(ReadingWindows, SunAndMoonReadingOfTheChart) {
     std::string key = Letter(f.state.chart.lon[1]);
     key += Letter(f.state.chart.lon[2]);
     EXPECT_EQ(SunMoonKey(f.state.tables, f.state.chart), key);
-    EXPECT_EQ(w->readingBox()->toPlainText(), Reading("sgntab.txt", key));
+    const bool hindi = f.state.IsHindi();
+    EXPECT_EQ(w->readingBox()->toPlainText(), Reading("sgntab.txt", key, hindi));
+    if (hindi) {
+        EXPECT_TRUE(w->readingBox()->toPlainText().contains(QStringLiteral("\u0930\u093e\u0936")))
+            << "a Hindi reading (राश...)";
+    }
     EXPECT_EQ(w->nameLabel()->text(), "Ravi");
-    EXPECT_EQ(w->noteLabel()->text().toStdString(), ReadingNoteText(ReadingNote::SunMoon));
+    EXPECT_EQ(w->noteLabel()->text().toStdString(), ReadingNoteText(ReadingNote::SunMoon, hindi));
     EXPECT_TRUE(w->noteLabel()->isVisible());
     EXPECT_EQ(w->noteLabel()->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
 
@@ -110,7 +119,7 @@ TEST_P(ReadingWindows, PlanetAndAscendantReadingsOfTheChart) {
         EXPECT_EQ(w->windowTitle(), Tr(QStringLiteral(" Venus , Jupiter , Saturn & Ascendent ")));
         const double lon =
             c.planetId ? f.state.chart.lon[static_cast<std::size_t>(c.planetId)] : f.state.chart.cusp[1];
-        EXPECT_EQ(w->readingBox()->toPlainText(), "   " + Reading(c.file, Letter(lon)));
+        EXPECT_EQ(w->readingBox()->toPlainText(), "   " + Reading(c.file, Letter(lon), hindi));
         const std::string sign = SignNameOf(f.state.tables, lon);
         const std::string planet =
             c.planetId ? f.state.tables.planetNames[static_cast<std::size_t>(c.planetId)] : "";
@@ -124,7 +133,7 @@ TEST_P(ReadingWindows, PlanetAndAscendantReadingsOfTheChart) {
         EXPECT_EQ(w->signLabel()->text(), line);
         EXPECT_EQ(w->nameLabel()->text(), "Ravi");
         EXPECT_EQ(w->ascendantNote()->isVisible(), c.planetId == 0);
-        EXPECT_EQ(w->ascendantNote()->text().toStdString(), ReadingNoteText(ReadingNote::Ascendant));
+        EXPECT_EQ(w->ascendantNote()->text().toStdString(), ReadingNoteText(ReadingNote::Ascendant, hindi));
         EXPECT_TRUE(f.dialogs.Calls().empty());
     }
 }
