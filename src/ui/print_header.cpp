@@ -1,16 +1,17 @@
 #include "ui/print_header.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 #include "session/chart_session.h"
 #include "store/chart_request.h"
+#include "ui/translation.h"
 
 namespace orvik {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("orvik::PrintHeader", text); }
+// In the interface language.
+QString Tr(const char* text) { return ::orvik::Tr(QString::fromLatin1(text)); }
 
 QString Trimmed(const std::string& s) { return QString::fromStdString(s).trimmed(); }
 

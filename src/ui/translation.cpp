@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QToolBar>
 #include <QTranslator>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -131,7 +132,7 @@ void TranslateOne(QWidget* w) {
         TranslateProperty(
             edit, "placeholderText", [edit] { return edit->placeholderText(); },
             [edit](const QString& t) { edit->setPlaceholderText(t); });
-    } else if (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w)) {
+    } else if (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w) || qobject_cast<QToolBar*>(w)) {
         for (QAction* a : w->actions()) TranslateAction(a);
     }
 }

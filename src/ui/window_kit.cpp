@@ -147,13 +147,17 @@ public:
 }  // namespace
 
 QStringList ColumnCells(const QString& line) {
-    static const QRegularExpression separator(QStringLiteral("\\s+:\\s+|\\s+:$"));
+    // A colon with a blank on either side; a date's colons have none.
+    static const QRegularExpression separator(QStringLiteral("\\s+:\\s*|\\s*:\\s+|\\s+:$"));
     QStringList cells = line.split(separator);
     for (QString& cell : cells) cell = cell.trimmed();
     return cells;
 }
 
-QList<int> ColumnStops(const QStringList& lines, const QFontMetrics& metrics) {
+namespace {
+
+// The widest cell of each column, each after the first with its ": ".
+QList<int> ColumnWidths(const QStringList& lines, const QFontMetrics& metrics) {
     QList<int> widths;
     for (const QString& line : lines) {
         const QStringList cells = ColumnCells(line);
@@ -166,14 +170,26 @@ QList<int> ColumnStops(const QStringList& lines, const QFontMetrics& metrics) {
                 widths[c] = std::max(widths[c], w);
         }
     }
+    return widths;
+}
+
+}  // namespace
+
+QList<int> ColumnStops(const QStringList& lines, const QFontMetrics& metrics) {
     QList<int> stops;
     int x = 0;
     const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
-    for (const int w : widths) {
+    for (const int w : ColumnWidths(lines, metrics)) {
         stops << x;
         x += w + gap;
     }
     return stops;
+}
+
+int ColumnsWidth(const QStringList& lines, const QFontMetrics& metrics) {
+    const QList<int> stops = ColumnStops(lines, metrics);
+    const QList<int> widths = ColumnWidths(lines, metrics);
+    return stops.isEmpty() ? 0 : stops.last() + widths.last();
 }
 
 void DrawInColumns(QListWidget* list, bool on) {

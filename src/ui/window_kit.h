@@ -83,6 +83,8 @@ namespace orvik {
 // cell. ColumnStops gives the x of each column's start for the lines.
 QStringList ColumnCells(const QString& line);
 QList<int> ColumnStops(const QStringList& lines, const QFontMetrics& metrics);
+// The width the lines take drawn in columns.
+int ColumnsWidth(const QStringList& lines, const QFontMetrics& metrics);
 // Draws the items of a list as columns at those stops (set on a list whose
 // font is proportional).
 void DrawInColumns(QListWidget* list, bool on);

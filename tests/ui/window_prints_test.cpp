@@ -23,6 +23,7 @@
 #include "ui/accepted_chart_fixture.h"
 #include "ui/pdf_tools.h"
 #include "ui/print_header.h"
+#include "ui/translation.h"
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -148,6 +149,32 @@ TEST_P(WindowPrint, PdfHoldsEveryTextOfTheWindow) {
         if (it != heights.end()) {
             EXPECT_GE(it->second, 8 * 1.16) << first.toStdString();
         }
+    }
+}
+
+// A window printed in Hindi: its texts and the header come out in Hindi and
+// read back as Devanagari.
+TEST(WindowPrintHindi, TheDashaWindowPrintsInHindi) {
+    AcceptedChart f("hindi");
+    QWidget* w = f.state.OpenWindow(QLatin1String(window::Dasha), nullptr, {});
+    QApplication::processEvents();
+    ASSERT_NE(w, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("window.pdf");
+    f.dialogs.QueueSaveFile(dir.filePath("window"));
+    auto* button = w->findChild<QAbstractButton*>("cmdPrintPdf");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (const QString shots = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR"); !shots.isEmpty())
+        QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("print_frmDasha_hindi.pdf")));
+    // pdftotext gives the letters of a conjunct apart, so words without one
+    // are looked for: the first of the engine line and of the title.
+    const QString text = RunTool("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_C);
+    for (const char* english : {"Engine: built-in", "Dasha / Period  of "}) {
+        const QString first = Tr(QString::fromLatin1(english)).section(QLatin1Char(' '), 0, 0);
+        EXPECT_NE(first, QString::fromLatin1(english).section(QLatin1Char(' '), 0, 0)) << "translated";
+        EXPECT_TRUE(text.contains(first)) << first.toStdString() << "\n" << text.toStdString();
     }
 }
 

@@ -121,11 +121,16 @@ FrmDasha::FrmDasha(AppState& state, QWidget* parent, const WindowArgs& args)
     // Both lists as wide as their longest lines, at the fixed height. The
     // right list is measured on the sub-periods of the first vidasha.
     const QFontMetrics fm(list1_->font());
-    auto widest = [this, &fm](const std::vector<std::string>& lines) {
+    const DisplayLanguage lang(state_.uiLanguage());
+    auto widest = [&lang, &fm](const std::vector<std::string>& lines) {
+        QStringList shown;
         int w = 0;
-        for (const std::string& line : lines)
-            w = std::max(w, fm.horizontalAdvance(DisplayText(line, DisplayLanguage(state_.uiLanguage()))));
-        return w;
+        for (const std::string& line : lines) {
+            shown << DisplayText(line, lang);
+            w = std::max(w, fm.horizontalAdvance(shown.last()));
+        }
+        // In Hindi the lines are drawn in columns (DrawInColumns).
+        return lang.isHindi() ? std::max(w, ColumnsWidth(shown, fm)) : w;
     };
     const int width1 = widest(lines_);
     const int width2 = lines_.size() > 2 ? widest(SubPeriodListLines(state_.tables, state_.chart.lon[2],

@@ -318,11 +318,18 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
     Child<QPushButton>(w, "cmdPrintPdf")->click();
     const QString printed = testing::RunTool("pdftotext", {dir.filePath("match.pdf"), "-"})
                                 .normalized(QString::NormalizationForm_KC);
-    for (const QString& expected :
-         {QString(
-              "Girl: Anita Sharma \u00B7 5/3/1980 9:15 PM \u00B7 Ranipur Kalan Village \u00B7 Birth chart"),
-          QString("Boy: Ravi Rao \u00B7 15/8/1975 10:30 AM"), QString("Printed 1/6/2024 12:07 PM"),
-          QString("Graha Maitri"), QString("Bhakoot")})
+    // In Hindi the header's words are Hindi (read back from the PDF without
+    // their conjuncts): the names, moments and places are looked for there.
+    QStringList expectedTexts = {QString("Anita Sharma \u00B7 5/3/1980 9:15 PM \u00B7 Ranipur Kalan Village"),
+                                 QString("Ravi Rao \u00B7 15/8/1975 10:30 AM"), QString("1/6/2024 12:07 PM"),
+                                 QString("Graha Maitri"), QString("Bhakoot")};
+    if (!f.state.IsHindi())
+        expectedTexts
+            << QString(
+                   "Girl: Anita Sharma \u00B7 5/3/1980 9:15 PM \u00B7 Ranipur Kalan Village \u00B7 Birth "
+                   "chart")
+            << QString("Boy: Ravi Rao \u00B7 15/8/1975 10:30 AM") << QString("Printed 1/6/2024 12:07 PM");
+    for (const QString& expected : expectedTexts)
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n" << printed.toStdString();
     EXPECT_FALSE(printed.contains("Mach Points"));
 
