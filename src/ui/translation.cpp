@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QTranslator>
 #include <QWidget>
@@ -108,6 +109,14 @@ void TranslateAction(QAction* a) {
         for (QAction* inner : menu->actions()) TranslateAction(inner);
 }
 
+// A column caption of a grid, kept by column in properties of the grid.
+void TranslateItem(QTableWidget* grid, int column, QTableWidgetItem* item) {
+    const QByteArray name = QByteArray("header") + QByteArray::number(column);
+    TranslateProperty(
+        grid, name.constData(), [item] { return item->text(); },
+        [item](const QString& t) { item->setText(t); });
+}
+
 void TranslateOne(QWidget* w) {
     if (w->isWindow())
         TranslateProperty(
@@ -134,6 +143,10 @@ void TranslateOne(QWidget* w) {
             [edit](const QString& t) { edit->setPlaceholderText(t); });
     } else if (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w) || qobject_cast<QToolBar*>(w)) {
         for (QAction* a : w->actions()) TranslateAction(a);
+    } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+        // Column captions; the cells hold the chart's data.
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (QTableWidgetItem* item = grid->horizontalHeaderItem(c)) TranslateItem(grid, c, item);
     }
 }
 
