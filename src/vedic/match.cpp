@@ -122,7 +122,7 @@ MoonOfRequest computeMoonOfRequest(const ChartRequest& request, const EngineChoi
     CurrentChart chart;
     const ComputeOutcome outcome = ComputeChart(r, tables, chart, engine);
     if (!outcome.ok) return {false, outcome.message, 0.0};
-    return {true, {}, chart.lon[2]};
+    return {true, {}, chart.lon[2], chart.lon[3], chart.lon[6], chart.cusp[1]};
 }
 
 MoonStar MoonStarOf(NameTables& tables, double moon) {

@@ -46,6 +46,10 @@ struct MoonOfRequest {
     bool ok = false;
     std::string message;  // why the request cannot be computed, when !ok
     double moon = 0.0;    // sidereal degrees, 0.1 larger under KP
+    // The rest of the same chart the Mangal dosha reads (sidereal degrees).
+    double mars = 0.0;
+    double venus = 0.0;
+    double ascendant = 0.0;
 };
 
 // The Moon of the match window's request: its own coordinates and zone, the

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -23,7 +24,9 @@
 #include "tools/tool_run.h"
 #include "vedic/ashtakavarga.h"
 #include "vedic/ashtakoota.h"
+#include "vedic/mangal_dosha.h"
 #include "vedic/match.h"
+#include "vedic/shodasavarga.h"
 #include "vedic/vargas.h"
 #include "western/aspects.h"
 #include "western/directions.h"
@@ -216,6 +219,19 @@ TEST(OrvikChart, SaptavargaAndAshtakavargaOfTheComputedChart) {
         EXPECT_EQ(Ints(saptavarga[row - 1]), Ints(vargaSigns(lon))) << "row " << row;
         EXPECT_EQ(saptavarga[row - 1].toArray()[0].toInt(), static_cast<int>(lon / 30.0) + 1);
     }
+
+    // The sixteen: D1 .. D60 for Sun .. Ketu and the ascendant.
+    const QJsonObject shodasa = json["shodasavarga"].toObject();
+    ASSERT_EQ(shodasa.size(), kShodasavargaCount);
+    for (const int division : kShodasavargaDivisions) {
+        const QJsonArray signs = shodasa[QStringLiteral("D%1").arg(division)].toArray();
+        ASSERT_EQ(signs.size(), kShodasavargaPoints) << "D" << division;
+        for (int p = 0; p < kShodasavargaPoints; ++p) {
+            const double lon = p == kShodasavargaAscendant ? chart.cusp[1] : chart.lon[p + 1];
+            EXPECT_EQ(signs[p].toInt(), DivisionalSign(lon, division)) << "D" << division << " point " << p;
+        }
+    }
+    EXPECT_EQ(shodasa["D9"].toArray()[0].toInt(), vargaSigns(chart.lon[1])[3]) << "the same navamsa";
 
     const QJsonObject ashtaka = json["ashtakavarga"].toObject();
     ReferenceSigns signs{};
@@ -684,6 +700,38 @@ TEST(OrvikChartMatch, ScoresAPairFromTheTableWithTheKootaBreakdown) {
         if (c.verdict) {
             EXPECT_EQ(j["verdict"].toString(), c.verdict);
         }
+    }
+}
+
+// Each person's Mangal dosha from the whole chart of their birth: the same
+// Mars, Moon, Venus and ascendant a single run of that birth prints.
+TEST(OrvikChartMatch, MangalDoshaOfEachPersonFromTheirWholeChart) {
+    const Output o = RunTool(kPair + QStringList{"--method", "vedic"});
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const QJsonObject dosha = Parse(o)["mangalDosha"].toObject();
+    const QStringList births[] = {
+        {"--date", "12/3/1992", "--time", "6:40", "--place", "Hyderabad"},
+        {"--date", "2/11/1989", "--time", "11:15", "--ampm", "PM", "--place", "Chennai"}};
+    std::array<MangalDosha, 2> expected{};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Output single = RunTool(QStringList{"--name", "A", "--method", "vedic"} + births[k]);
+        ASSERT_EQ(single.status, 0) << single.err.toStdString();
+        const QJsonObject chart = Parse(single)["chart"].toObject();
+        const QJsonArray lon = chart["lon"].toArray();
+        expected[k] = MangalDoshaOf(lon[3].toDouble(), chart["cusp"].toArray()[0].toDouble(),
+                                    lon[2].toDouble(), lon[6].toDouble());
+    }
+    for (std::size_t k = 0; k < 2; ++k) {
+        const QJsonObject person = dosha[k == 0 ? "girl" : "boy"].toObject();
+        SCOPED_TRACE(k == 0 ? "girl" : "boy");
+        const MangalDosha& e = expected[k];
+        EXPECT_EQ(person["marsSign"].toInt(), e.marsSign);
+        EXPECT_EQ(person["fromAscendant"].toInt(), e.fromAscendant);
+        EXPECT_EQ(person["fromMoon"].toInt(), e.fromMoon);
+        EXPECT_EQ(person["fromVenus"].toInt(), e.fromVenus);
+        EXPECT_EQ(person["present"].toBool(), e.Present());
+        EXPECT_EQ(person["cancelled"].toBool(), MangalDoshaCancelled(e, expected[1 - k]));
+        EXPECT_EQ(person["text"].toString().toStdString(), MangalDoshaText(e, expected[1 - k]));
     }
 }
 

@@ -93,6 +93,12 @@ vedic, kp and ramana, tropical for western):
                          then the ascendant) of 7 sign numbers 1..12: Rasi,
                          Drekkana, Saptamsa, Navamsa, Dasamsa, Dwadasamsa,
                          Shodasamsa
+  shodasavarga           the sixteen divisional charts of the classical set
+                         by Parashara's rules: an object keyed "D1", "D2",
+                         "D3", "D4", "D7", "D9", "D10", "D12", "D16", "D20",
+                         "D24", "D27", "D30", "D40", "D45", "D60", each an
+                         array of 10 sign numbers: Sun, Moon, Mars, Mercury,
+                         Jupiter, Venus, Saturn, Rahu, Ketu, ascendant
   ashtakavarga           an object: referenceSigns, the signs 1..12 of Sun,
                          Moon, Mars, Mercury, Jupiter, Venus, Saturn and the
                          ascendant; rows, the points 0..8 of Sun .. Saturn in
@@ -144,7 +150,13 @@ offsetSource, daylightSource, zoneId, zoneLine, moon, nakshatra,
 nakshatraNumber, rasi, rasiNumber, segment), points (read from
 table links1 of the database), kootas (the eight koota scores and their exact
 total, by the rules the shipped table is built from; null for segment 0),
-recommendable (points 18 or more) and verdict.
+recommendable (points 18 or more), verdict and mangalDosha: for girl and
+boy, Mars's sign (marsSign) and house counted by whole signs from the
+ascendant, the Moon and Venus (fromAscendant, fromMoon, fromVenus), whether
+each makes the dosha (Mars in 1, 2, 4, 7, 8 or 12: byAscendant, byMoon,
+byVenus), present, ownOrExalted (Mars in Aries, Scorpio or Capricorn),
+cancelled (by Mars's sign, or both persons having it) and the text the window
+shows. The points do not count it.
 
 Each birth is given by the request options above with --girl- or --boy- in
 front: --girl-date, --girl-time, --girl-ampm, --girl-daylight or
@@ -191,7 +203,8 @@ Each output line holds the members of a single run of the same request,
 chosen by --fields, in the single run's order:
   --fields LIST          comma-separated members of request, chart, house,
                          planet, psignify, markers, dasha, saptavarga,
-                         ashtakavarga, match, aspects, directions, rulingNow
+                         shodasavarga, ashtakavarga, match, aspects,
+                         directions, rulingNow
                          (default: all). directions and rulingNow come with
                          a line's "now".
   --db PATH              database whose place master and stored KP horary

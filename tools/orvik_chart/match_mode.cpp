@@ -14,6 +14,7 @@
 #include "store/data_location.h"
 #include "store/database.h"
 #include "vedic/ashtakoota.h"
+#include "vedic/mangal_dosha.h"
 #include "vedic/match.h"
 
 namespace orvik::chart_tool {
@@ -94,6 +95,8 @@ int MatchMain(const std::vector<std::string>& args) {
     if (girl.engine.kind == EngineKind::Precise)
         top.Text("engine", "precise").Text("node", girl.engine.trueNode ? "true" : "mean");
     std::array<int, 2> segment{};
+    std::array<MangalDosha, 2> dosha{};
+    std::array<std::string, 2> whoKeys{};
     std::size_t n = 0;
     for (const auto& [run, who] : {std::pair<Run*, const char*>{&girl, "girl"}, {&boy, "boy"}}) {
         PrepareSettings settings = SettingsOf(*run);
@@ -116,9 +119,32 @@ int MatchMain(const std::vector<std::string>& args) {
             .Member("zone", r.zone)
             .Member("daylight", r.daylight);
         WriteZoneChoice(top, zone);
+        dosha[n] = MangalDoshaOf(moon.mars, moon.ascendant, moon.moon, moon.venus);
+        whoKeys[n] = who;
         segment[n++] = WriteMoonStar(top, names, moon.moon, shown);
         top.End();
     }
+    // Mangal dosha: each person's, and whether it cancels in this match.
+    top.Key("mangalDosha").BeginObject();
+    for (std::size_t k = 0; k < 2; ++k) {
+        const MangalDosha& own = dosha[k];
+        const MangalDosha& other = dosha[1 - k];
+        top.Key(whoKeys[k])
+            .BeginObject()
+            .Member("marsSign", own.marsSign)
+            .Member("fromAscendant", own.fromAscendant)
+            .Member("fromMoon", own.fromMoon)
+            .Member("fromVenus", own.fromVenus)
+            .Member("byAscendant", own.byAscendant)
+            .Member("byMoon", own.byMoon)
+            .Member("byVenus", own.byVenus)
+            .Member("present", own.Present())
+            .Member("ownOrExalted", own.ownOrExalted)
+            .Member("cancelled", MangalDoshaCancelled(own, other))
+            .Text("text", MangalDoshaText(own, other))
+            .End();
+    }
+    top.End();
 
     const int points = matchPoints(table, segment[0], segment[1]);
     top.Member("points", points).Key("kootas");

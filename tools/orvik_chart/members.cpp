@@ -18,6 +18,7 @@
 #include "store/chart_rows.h"
 #include "vedic/ashtakavarga.h"
 #include "vedic/match.h"
+#include "vedic/shodasavarga.h"
 #include "vedic/vargas.h"
 #include "western/aspects.h"
 #include "western/directions.h"
@@ -30,8 +31,8 @@ namespace orvik::chart_tool {
 namespace {
 
 constexpr const char* kMemberNames[kMemberCount] = {
-    "request",    "chart",        "house", "planet",  "psignify",   "markers",  "dasha",
-    "saptavarga", "ashtakavarga", "match", "aspects", "directions", "rulingNow"};
+    "request",    "chart",        "house",        "planet", "psignify", "markers",    "dasha",
+    "saptavarga", "shodasavarga", "ashtakavarga", "match",  "aspects",  "directions", "rulingNow"};
 
 }  // namespace
 
@@ -295,6 +296,19 @@ void WriteSaptavarga(JsonWriter& w, const CurrentChart& chart) {
     w.End();
 }
 
+// Member shodasavarga: "D1" .. "D60", each the signs of Sun .. Ketu and the
+// ascendant.
+void WriteShodasavarga(JsonWriter& w, const CurrentChart& chart) {
+    const ShodasavargaTable table = BuildShodasavarga(chart);
+    w.BeginObject();
+    for (int d = 0; d < kShodasavargaCount; ++d) {
+        const auto& signs = table.signs[static_cast<std::size_t>(d)];
+        w.Key("D" + std::to_string(kShodasavargaDivisions[static_cast<std::size_t>(d)]))
+            .Numbers(signs.begin(), signs.end());
+    }
+    w.End();
+}
+
 // Member ashtakavarga: reference signs, planet rows, totals and House row.
 void WriteAshtakavarga(JsonWriter& w, const CurrentChart& chart, const NameTables& names,
                        const ShownNames& shown) {
@@ -480,6 +494,7 @@ ChartOutcome AddChartMembers(JsonWriter& top, Run& run, NameTables& names,
         top.Member("found", result.dashaFound).End();
     }
     if (members.Has(Member::Saptavarga)) WriteSaptavarga(top.Key("saptavarga"), chart);
+    if (members.Has(Member::Shodasavarga)) WriteShodasavarga(top.Key("shodasavarga"), chart);
     if (members.Has(Member::Ashtakavarga)) WriteAshtakavarga(top.Key("ashtakavarga"), chart, names, shown);
     if (members.Has(Member::Match)) WriteMatchMoons(top.Key("match"), request, names, shown, run.engine);
     // --now-utc: the instant as the clocks at the place showed it.

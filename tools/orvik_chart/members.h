@@ -33,13 +33,14 @@ enum class Member {
     Markers,
     Dasha,
     Saptavarga,
+    Shodasavarga,
     Ashtakavarga,
     Match,
     Aspects,
     Directions,
     RulingNow,
 };
-inline constexpr std::size_t kMemberCount = 13;
+inline constexpr std::size_t kMemberCount = 14;
 
 // A choice of members.
 class MemberSet {

@@ -287,6 +287,19 @@ void FrmMarriageMatchPoints::BuildControls() {
     lblVerdict_->setSizePolicy(keep);
     lblVerdict_->hide();
     right->addWidget(lblVerdict_);
+    // Mangal dosha of each person, shown with the points; it does not change
+    // them.
+    for (auto [label, name] : {std::pair{&lblGirlDosha_, "lblGirlDosha"}, {&lblBoyDosha_, "lblBoyDosha"}}) {
+        *label = new QLabel(this);
+        (*label)->setObjectName(QLatin1String(name));
+        (*label)->setWordWrap(true);
+        (*label)->setTextFormat(Qt::PlainText);
+        QSizePolicy keepDosha = (*label)->sizePolicy();
+        keepDosha.setRetainSizeWhenHidden(true);
+        (*label)->setSizePolicy(keepDosha);
+        (*label)->hide();
+        right->addWidget(*label);
+    }
 
     // --- The eight kootas of the total
     grdKootas_ = new QTableWidget(kKootaCount + 1, 3, this);
@@ -486,6 +499,8 @@ bool FrmMarriageMatchPoints::Accept() {
     // 1.
     txtMatchPoints_->clear();
     lblVerdict_->hide();
+    lblGirlDosha_->hide();
+    lblBoyDosha_->hide();
     ShowKootas({});
     // 2.
     QComboBox* nameBox = panel_->boxes().name;
@@ -539,6 +554,7 @@ bool FrmMarriageMatchPoints::Accept() {
     person.nakshatraNumber = star.nakshatraNumber;
     person.moon = moon.moon;
     person.request = request;
+    person.dosha = MangalDoshaOf(moon.mars, moon.ascendant, moon.moon, moon.venus);
     ShowPerson(optGirl_->isChecked());
     return true;
 }
@@ -578,6 +594,10 @@ bool FrmMarriageMatchPoints::ShowMatchPoints() {
     ShowKootas(ScoreKootas(segmentOf(girl_), segmentOf(boy_)));
     // 4. follows the box (UpdateVerdict).
     UpdateVerdict();
+    lblGirlDosha_->setText(QStringLiteral("Girl: ") + Q(MangalDoshaText(girl_.dosha, boy_.dosha)));
+    lblBoyDosha_->setText(QStringLiteral("Boy: ") + Q(MangalDoshaText(boy_.dosha, girl_.dosha)));
+    lblGirlDosha_->show();
+    lblBoyDosha_->show();
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "store/chart_request.h"
 #include "ui/printing.h"
 #include "vedic/ashtakoota.h"
+#include "vedic/mangal_dosha.h"
 #include "vedic/match.h"
 
 class QGroupBox;
@@ -62,6 +63,7 @@ public:
         int nakshatraNumber = 0;
         double moon = 0.0;     // the sidereal Moon the names were taken from
         ChartRequest request;  // as it was computed, for the print's header
+        MangalDosha dosha;     // from the whole chart of the same computation
     };
     const MatchPerson& girl() const { return girl_; }
     const MatchPerson& boy() const { return boy_; }
@@ -143,6 +145,8 @@ private:
     PersonBoxes boyBoxes_;
     QLineEdit* txtMatchPoints_ = nullptr;
     QLabel* lblVerdict_ = nullptr;
+    QLabel* lblGirlDosha_ = nullptr;  // each person's Mangal dosha, with the match points
+    QLabel* lblBoyDosha_ = nullptr;
     QTableWidget* grdKootas_ = nullptr;
     QPushButton* cmdAccept_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;

@@ -296,6 +296,18 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
               good ? "Marriage Match is recommandable" : "Marriage Match is not recommandable");
     EXPECT_EQ(TextColour(points), good ? kBlue : kRed);
     EXPECT_EQ(verdict->palette().color(QPalette::WindowText), good ? kBlue : kRed);
+    // Each person's Mangal dosha from the whole chart of their Accept.
+    for (const auto& [label, person, other, who] :
+         {std::tuple{"lblGirlDosha", &w->girl(), &w->boy(), "Girl: "},
+          std::tuple{"lblBoyDosha", &w->boy(), &w->girl(), "Boy: "}}) {
+        auto* line = Child<QLabel>(w, label);
+        EXPECT_TRUE(line->isVisible()) << label;
+        EXPECT_EQ(line->text(), Tr(QString::fromLatin1(who) +
+                                   QString::fromStdString(MangalDoshaText(person->dosha, other->dosha))));
+        const MoonOfRequest chart = computeMoonOfRequest(person->request);
+        ASSERT_TRUE(chart.ok);
+        EXPECT_EQ(person->dosha.marsSign, static_cast<int>(chart.mars / 30.0) + 1) << label;
+    }
 
     // The eight kootas under the total, each with its maximum, and the total.
     const KootaScores kootas = ScoreKootas(girl.segment, boy.segment);
@@ -332,6 +344,7 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
     for (const QString& expected : expectedTexts)
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n" << printed.toStdString();
     EXPECT_FALSE(printed.contains("Mach Points"));
+    EXPECT_TRUE(printed.contains("Mangal dosha")) << "the print carries each person's dosha";
 
     // The other language, switched after Accept, scores the same pair.
     const std::string other = f.state.IsHindi() ? "english" : "hindi";
