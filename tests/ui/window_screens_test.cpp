@@ -26,7 +26,7 @@ TEST_P(WindowScreens, EveryWindowOpensAndDraws) {
     const QString shots = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
     for (const char* name : {window::Chart, window::Signify, window::Ruling, window::Dasha, window::Ashtaka,
                              window::Match, window::Aspects, window::Directions, window::Ephemeris,
-                             window::Notes, window::Place, window::Knowhow}) {
+                             window::Notes, window::Place, window::Knowhow, window::SunSign}) {
         SCOPED_TRACE(name);
         QWidget* w = f.state.OpenWindow(QLatin1String(name), nullptr, {});
         ASSERT_NE(w, nullptr);
