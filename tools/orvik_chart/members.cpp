@@ -303,8 +303,9 @@ void WriteShodasavarga(JsonWriter& w, const CurrentChart& chart) {
     w.BeginObject();
     for (int d = 0; d < kShodasavargaCount; ++d) {
         const auto& signs = table.signs[static_cast<std::size_t>(d)];
-        w.Key("D" + std::to_string(kShodasavargaDivisions[static_cast<std::size_t>(d)]))
-            .Numbers(signs.begin(), signs.end());
+        std::string key = "D";
+        key += std::to_string(kShodasavargaDivisions[static_cast<std::size_t>(d)]);
+        w.Key(key).Numbers(signs.begin(), signs.end());
     }
     w.End();
 }
