@@ -68,6 +68,26 @@ TEST(HelpPages, AllPagesShipWithTitlesAndWorkingLinks) {
             << page.toStdString() << " is never linked";
 }
 
+// Every page has its Hindi twin with the same anchors and links, so F1 and
+// the links open the same place in either language.
+TEST(HelpPages, EveryPageHasAHindiTwinWithTheSameAnchorsAndLinks) {
+    HelpWindow window;  // registers the compiled-in pages
+    static const QRegularExpression marks(R"re((?:name|id|href)="([^"]+)")re");
+    const auto marksOf = [](const QString& html) {
+        QStringList found;
+        for (auto m = marks.globalMatch(html); m.hasNext();) found << m.next().captured(0);
+        return found;
+    };
+    for (const QString& page : HelpWindow::Pages()) {
+        SCOPED_TRACE(page.toStdString());
+        const QString hindi = ReadPage("hi/" + page);
+        ASSERT_FALSE(hindi.isEmpty());
+        EXPECT_TRUE(hindi.contains(QChar(0x0915)) || hindi.contains(QChar(0x0930))) << "in Devanagari";
+        EXPECT_EQ(marksOf(hindi), marksOf(ReadPage(page)));
+    }
+    EXPECT_TRUE(QFile::exists(":/help/hi/help.css"));
+}
+
 TEST(HelpWindow, PagesTakeTheSharedStyleSheet) {
     HelpWindow window;
     window.ShowPage("index.html");
