@@ -99,12 +99,18 @@ void TranslateProperty(QObject* o, const char* name, const Get& get, const Set& 
     if (want != current) set(want);
 }
 
+// A text property of a widget or action ("text", "windowTitle", ...), read
+// and set through Qt's property system.
+void TranslateText(QObject* o, const char* name) {
+    TranslateProperty(
+        o, name, [o, name] { return o->property(name).toString(); },
+        [o, name](const QString& t) { o->setProperty(name, t); });
+}
+
 void TranslateAction(QAction* a) {
     if (a->isSeparator()) return;
-    TranslateProperty(
-        a, "text", [a] { return a->text(); }, [a](const QString& t) { a->setText(t); });
-    TranslateProperty(
-        a, "toolTip", [a] { return a->toolTip(); }, [a](const QString& t) { a->setToolTip(t); });
+    TranslateText(a, "text");
+    TranslateText(a, "toolTip");
     if (QMenu* menu = a->menu())
         for (QAction* inner : menu->actions()) TranslateAction(inner);
 }
@@ -118,29 +124,14 @@ void TranslateItem(QTableWidget* grid, int column, QTableWidgetItem* item) {
 }
 
 void TranslateOne(QWidget* w) {
-    if (w->isWindow())
-        TranslateProperty(
-            w, "windowTitle", [w] { return w->windowTitle(); },
-            [w](const QString& t) { w->setWindowTitle(t); });
-    if (!w->toolTip().isEmpty() || w->property("_orvikShown_toolTip").isValid())
-        TranslateProperty(
-            w, "toolTip", [w] { return w->toolTip(); }, [w](const QString& t) { w->setToolTip(t); });
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        TranslateProperty(
-            label, "text", [label] { return label->text(); },
-            [label](const QString& t) { label->setText(t); });
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        TranslateProperty(
-            button, "text", [button] { return button->text(); },
-            [button](const QString& t) { button->setText(t); });
-    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        TranslateProperty(
-            group, "title", [group] { return group->title(); },
-            [group](const QString& t) { group->setTitle(t); });
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        TranslateProperty(
-            edit, "placeholderText", [edit] { return edit->placeholderText(); },
-            [edit](const QString& t) { edit->setPlaceholderText(t); });
+    if (w->isWindow()) TranslateText(w, "windowTitle");
+    if (!w->toolTip().isEmpty() || w->property("_orvikShown_toolTip").isValid()) TranslateText(w, "toolTip");
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
+        TranslateText(w, "text");
+    } else if (qobject_cast<QGroupBox*>(w)) {
+        TranslateText(w, "title");
+    } else if (qobject_cast<QLineEdit*>(w)) {
+        TranslateText(w, "placeholderText");
     } else if (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w) || qobject_cast<QToolBar*>(w)) {
         for (QAction* a : w->actions()) TranslateAction(a);
     } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {

@@ -187,9 +187,12 @@ QList<int> ColumnStops(const QStringList& lines, const QFontMetrics& metrics) {
 }
 
 int ColumnsWidth(const QStringList& lines, const QFontMetrics& metrics) {
-    const QList<int> stops = ColumnStops(lines, metrics);
     const QList<int> widths = ColumnWidths(lines, metrics);
-    return stops.isEmpty() ? 0 : stops.last() + widths.last();
+    int width = 0;
+    for (const int w : widths) width += w;
+    return widths.isEmpty()
+               ? 0
+               : width + static_cast<int>(widths.size() - 1) * metrics.horizontalAdvance(QLatin1Char(' '));
 }
 
 void DrawInColumns(QListWidget* list, bool on) {
