@@ -72,6 +72,18 @@
       <translation> डे लाइट रहित</translation>
     </message>
     <message>
+      <source>%1  %2/%3/%4  %5:%6 %7  at %8</source>
+      <translation>%1  %2/%3/%4  %5:%6 %7  स्थान %8</translation>
+    </message>
+    <message>
+      <source>%1 %2 at %3</source>
+      <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+      <source>%1 candidates among %2 spans; double-click a span to take its time.</source>
+      <translation>%2 खंडों में %1 उम्मीदवार; समय लेने के लिए खंड पर डबल-क्लिक करें।</translation>
+    </message>
+    <message>
       <source>%1: %2 as stored (%3)</source>
       <translation>%1: %2, जैसा सहेजा गया है (%3)</translation>
     </message>
@@ -192,6 +204,10 @@
       <translation>टिप्पणियाँ (&amp;N)</translation>
     </message>
     <message>
+      <source>&amp;Now</source>
+      <translation>अभी (&amp;N)</translation>
+    </message>
+    <message>
       <source>&amp;OK</source>
       <translation>ठीक है (&amp;O)</translation>
     </message>
@@ -210,6 +226,10 @@
     <message>
       <source>&amp;Rasi</source>
       <translation>राशि (&amp;R)</translation>
+    </message>
+    <message>
+      <source>&amp;Rectify</source>
+      <translation>शोधन करें (&amp;R)</translation>
     </message>
     <message>
       <source>&amp;Refresh</source>
@@ -296,12 +316,36 @@
       <translation>परिचय — </translation>
     </message>
     <message>
+      <source>Accept a birth chart in the main window first.</source>
+      <translation>पहले मुख्य विंडो में जन्म कुंडली स्वीकार करें।</translation>
+    </message>
+    <message>
+      <source>Akshavedamsa</source>
+      <translation>अक्षवेदांश</translation>
+    </message>
+    <message>
       <source>As&amp;cendent</source>
       <translation>लग्न (&amp;C)</translation>
     </message>
     <message>
       <source>Asc</source>
       <translation>लग्न</translation>
+    </message>
+    <message>
+      <source>Asc sign</source>
+      <translation>लग्न राशि</translation>
+    </message>
+    <message>
+      <source>Asc star</source>
+      <translation>लग्न नक्षत्र</translation>
+    </message>
+    <message>
+      <source>Asc sub</source>
+      <translation>लग्न उप</translation>
+    </message>
+    <message>
+      <source>Asc sub-sub</source>
+      <translation>लग्न उप-उप</translation>
     </message>
     <message>
       <source>Ashta&amp;kavarga</source>
@@ -344,6 +388,14 @@
       <translation>जन्म कुंडली</translation>
     </message>
     <message>
+      <source>Birth chart :</source>
+      <translation>जन्म कुंडली :</translation>
+    </message>
+    <message>
+      <source>Birth-time rectification</source>
+      <translation>जन्म समय शोधन</translation>
+    </message>
+    <message>
       <source>Boy</source>
       <translation>वर</translation>
     </message>
@@ -374,6 +426,14 @@
     <message>
       <source>Chart types and methods</source>
       <translation>कुंडली के प्रकार और पद्धतियाँ</translation>
+    </message>
+    <message>
+      <source>Chaturthamsa</source>
+      <translation>चतुर्थांश</translation>
+    </message>
+    <message>
+      <source>Chaturvimsamsa</source>
+      <translation>चतुर्विंशांश</translation>
     </message>
     <message>
       <source>Choose the GMT offset: the sign, the hour (0 to 14) and the minutes (none past 14:00).</source>
@@ -408,6 +468,10 @@
       <translation>डे लाइट :</translation>
     </message>
     <message>
+      <source>Dasamsa</source>
+      <translation>दशांश</translation>
+    </message>
+    <message>
       <source>Dasamsa Chart</source>
       <translation>दशमांश कुंडली</translation>
     </message>
@@ -434,6 +498,10 @@
     <message>
       <source>Date :</source>
       <translation>दिनांक :</translation>
+    </message>
+    <message>
+      <source>Date and time :</source>
+      <translation>दिनांक व समय :</translation>
     </message>
     <message>
       <source>Date: %1/%2/%3 does not exist: %4 %3 has %5 days.</source>
@@ -468,6 +536,10 @@
       <translation>अंश</translation>
     </message>
     <message>
+      <source>Division :</source>
+      <translation>विभाग :</translation>
+    </message>
+    <message>
       <source>Divisional charts, Ashtakavarga and Match</source>
       <translation>वर्ग कुंडलियाँ, अष्टकवर्ग और मिलान</translation>
     </message>
@@ -482,6 +554,10 @@
     <message>
       <source>Drekkana Chart</source>
       <translation>द्रेष्काण कुंडली</translation>
+    </message>
+    <message>
+      <source>Dwadasamsa</source>
+      <translation>द्वादशांश</translation>
     </message>
     <message>
       <source>Dwadasamsa Chart</source>
@@ -572,6 +648,10 @@
       <translation>Fixedsys</translation>
     </message>
     <message>
+      <source>From</source>
+      <translation>से</translation>
+    </message>
+    <message>
       <source>GMT Offset</source>
       <translation>GMT अंतर</translation>
     </message>
@@ -598,6 +678,10 @@
     <message>
       <source>Help</source>
       <translation>सहायता</translation>
+    </message>
+    <message>
+      <source>Hora</source>
+      <translation>होरा</translation>
     </message>
     <message>
       <source>Horary</source>
@@ -648,6 +732,10 @@
       <translation>अमान्य उपयोगकर्ता</translation>
     </message>
     <message>
+      <source>Judgement : </source>
+      <translation>निर्णय : </translation>
+    </message>
+    <message>
       <source>KP</source>
       <translation>KP</translation>
     </message>
@@ -684,6 +772,10 @@
       <translation>मुख्य शब्द</translation>
     </message>
     <message>
+      <source>Khavedamsa</source>
+      <translation>खवेदांश</translation>
+    </message>
+    <message>
       <source>Kno&amp;whow</source>
       <translation>जानकारी (&amp;W)</translation>
     </message>
@@ -706,6 +798,10 @@
     <message>
       <source>Latitude minutes must be a whole number from 0 to 59.</source>
       <translation>अक्षांश के मिनट 0 से 59 तक की पूर्ण संख्या होने चाहिए।</translation>
+    </message>
+    <message>
+      <source>Length</source>
+      <translation>अवधि</translation>
     </message>
     <message>
       <source>Login</source>
@@ -768,8 +864,24 @@
       <translation>मिनट: मिनट 0 से 59 तक की पूर्ण संख्या होने चाहिए।</translation>
     </message>
     <message>
+      <source>Moment of judgement</source>
+      <translation>निर्णय का क्षण</translation>
+    </message>
+    <message>
       <source>Month</source>
       <translation>माह</translation>
+    </message>
+    <message>
+      <source>Moon sign</source>
+      <translation>चन्द्र राशि</translation>
+    </message>
+    <message>
+      <source>Moon star</source>
+      <translation>चन्द्र नक्षत्र</translation>
+    </message>
+    <message>
+      <source>Moon sub</source>
+      <translation>चन्द्र उप</translation>
     </message>
     <message>
       <source>Motion</source>
@@ -824,6 +936,10 @@
       <translation>नवांश</translation>
     </message>
     <message>
+      <source>Navamsa</source>
+      <translation>नवांश</translation>
+    </message>
+    <message>
       <source>Navamsa Chart</source>
       <translation>नवांश कुंडली</translation>
     </message>
@@ -842,6 +958,10 @@
     <message>
       <source>No database is open: every match scores 0.</source>
       <translation>कोई डेटाबेस खुला नहीं है: हर मिलान के अंक 0 हैं।</translation>
+    </message>
+    <message>
+      <source>No place "%1" in the place master.</source>
+      <translation>स्थान सूची में "%1" नाम का स्थान नहीं है।</translation>
     </message>
     <message>
       <source>No user is set up yet. Type a user name, type a new password in Change-Pwd and again in Confirm-Pwd, and press Ok.</source>
@@ -940,6 +1060,10 @@
       <translation>स्थान </translation>
     </message>
     <message>
+      <source>Place :</source>
+      <translation>स्थान :</translation>
+    </message>
+    <message>
       <source>Place Master Entry</source>
       <translation>स्थान मास्टर प्रविष्टि</translation>
     </message>
@@ -1008,6 +1132,14 @@
       <translation>राशि कुंडली</translation>
     </message>
     <message>
+      <source>Recti&amp;fy</source>
+      <translation>शोधन (&amp;F)</translation>
+    </message>
+    <message>
+      <source>Rectify</source>
+      <translation>शोधन</translation>
+    </message>
+    <message>
       <source>Red = Planet in Retro Starlord  </source>
       <translation>लाल = वक्री नक्षत्र स्वामी वाला ग्रह  </translation>
     </message>
@@ -1030,6 +1162,10 @@
     <message>
       <source>Ruling Planets of </source>
       <translation>शासक ग्रह : </translation>
+    </message>
+    <message>
+      <source>Ruling planets :</source>
+      <translation>शासक ग्रह :</translation>
     </message>
     <message>
       <source>S&amp;hodasamsa</source>
@@ -1056,12 +1192,24 @@
       <translation>सप्तमांश</translation>
     </message>
     <message>
+      <source>Saptamsa</source>
+      <translation>सप्तांश</translation>
+    </message>
+    <message>
       <source>Saptavarga Table</source>
       <translation>सप्तवर्ग सारणी</translation>
     </message>
     <message>
+      <source>Saptavimsamsa</source>
+      <translation>सप्तविंशांश</translation>
+    </message>
+    <message>
       <source>Sapthamsa Chart</source>
       <translation>सप्तमांश कुंडली</translation>
+    </message>
+    <message>
+      <source>Score</source>
+      <translation>अंक</translation>
     </message>
     <message>
       <source>Select Place</source>
@@ -1072,12 +1220,32 @@
       <translation>स्थान चुनें </translation>
     </message>
     <message>
+      <source>Shashtiamsa</source>
+      <translation>षष्ट्यंश</translation>
+    </message>
+    <message>
+      <source>Shodasa&amp;varga</source>
+      <translation>षोडशवर्ग (&amp;V)</translation>
+    </message>
+    <message>
+      <source>Shodasamsa</source>
+      <translation>षोडशांश</translation>
+    </message>
+    <message>
       <source>Shodasamsa Chart</source>
       <translation>षोडशांश कुंडली</translation>
     </message>
     <message>
+      <source>Shodasavarga</source>
+      <translation>षोडशवर्ग</translation>
+    </message>
+    <message>
       <source>Shodasha</source>
       <translation>षोडशांश</translation>
+    </message>
+    <message>
+      <source>Show every span</source>
+      <translation>सभी खंड दिखाएँ</translation>
     </message>
     <message>
       <source>Si&amp;gnificators</source>
@@ -1240,6 +1408,10 @@
       <translation>कारक नहीं पढ़े जा सके: %1।</translation>
     </message>
     <message>
+      <source>The sixteen divisional charts :</source>
+      <translation>सोलह वर्ग कुंडलियाँ :</translation>
+    </message>
+    <message>
       <source>The stored names could not be read: %1.</source>
       <translation>सहेजे गए नाम नहीं पढ़े जा सके: %1।</translation>
     </message>
@@ -1254,6 +1426,10 @@
     <message>
       <source>These chart details are not stored yet. Store them with Save before writing notes.</source>
       <translation>इस कुंडली का विवरण अभी सहेजा नहीं गया है। टिप्पणियाँ लिखने से पहले इसे सहेजें बटन से सहेजें।</translation>
+    </message>
+    <message>
+      <source>This span lasts %1 seconds, less than a minute: the main window takes %2, the minute nearest its middle.</source>
+      <translation>यह खंड %1 सेकंड का है, एक मिनट से कम: मुख्य विंडो %2 लेती है, इसके मध्य के सबसे निकट का मिनट।</translation>
     </message>
     <message>
       <source>This window is not available in this version of Orvik.</source>
@@ -1296,12 +1472,20 @@
       <translation>तिथि :</translation>
     </message>
     <message>
+      <source>To</source>
+      <translation>तक</translation>
+    </message>
+    <message>
       <source>Total</source>
       <translation>कुल</translation>
     </message>
     <message>
       <source>Total Match Points</source>
       <translation>कुल मिलान अंक</translation>
+    </message>
+    <message>
+      <source>Trimsamsa</source>
+      <translation>त्रिंशांश</translation>
     </message>
     <message>
       <source>Type E or W (East or West) for the longitude.</source>
@@ -1340,6 +1524,14 @@
       <translation>उपयोगकर्ता ID</translation>
     </message>
     <message>
+      <source>Vargottama</source>
+      <translation>वर्गोत्तम</translation>
+    </message>
+    <message>
+      <source>Vargottama: the same sign in the Rasi (D1) and the Navamsa (D9).</source>
+      <translation>वर्गोत्तम: राशि (D1) और नवांश (D9) में एक ही राशि।</translation>
+    </message>
+    <message>
       <source>Varna</source>
       <translation>वर्ण</translation>
     </message>
@@ -1362,6 +1554,10 @@
     <message>
       <source>Version </source>
       <translation>संस्करण </translation>
+    </message>
+    <message>
+      <source>Vimsamsa</source>
+      <translation>विंशांश</translation>
     </message>
     <message>
       <source>Vimshottari Dasha &amp;  Vidasha </source>
@@ -1392,6 +1588,10 @@
       <translation>डेटा कहाँ रखा जाता है</translation>
     </message>
     <message>
+      <source>Window ±</source>
+      <translation>अवधि ±</translation>
+    </message>
+    <message>
       <source>Year</source>
       <translation>वर्ष</translation>
     </message>
@@ -1410,6 +1610,14 @@
     <message>
       <source>d/M/yyyy h:mm AP</source>
       <translation>d/M/yyyy h:mm AP</translation>
+    </message>
+    <message>
+      <source>dd/MM/yyyy HH:mm</source>
+      <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message>
+      <source>dd/MM/yyyy HH:mm:ss</source>
+      <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
     <message>
       <source>dd/MM/yyyy h:mm AP</source>

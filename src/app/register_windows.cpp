@@ -8,6 +8,7 @@
 #include "ui/chart/chart_window.h"
 #include "ui/chart/ephemeris_window.h"
 #include "ui/dasha/dasha_window.h"
+#include "ui/kp/rectify_window.h"
 #include "ui/kp/ruling_window.h"
 #include "ui/kp/significators_window.h"
 #include "ui/store/login_window.h"
@@ -18,6 +19,7 @@
 #include "ui/texts/venus_window.h"
 #include "ui/vedic/ashtaka_window.h"
 #include "ui/vedic/match_window.h"
+#include "ui/vedic/shodasavarga_window.h"
 #include "ui/western/directions_window.h"
 #include "ui/western/natal_aspects_window.h"
 
@@ -43,8 +45,10 @@ void RegisterWindows(AppState& state) {
     state.RegisterWindow(window::Notes, Factory<FrmNotes>());
     state.RegisterWindow(window::Signify, Factory<FrmSignify>());
     state.RegisterWindow(window::Ruling, Factory<FrmRP>());
+    state.RegisterWindow(window::Rectify, Factory<FrmRectify>());
     state.RegisterWindow(window::Dasha, Factory<FrmDasha>());
     state.RegisterWindow(window::Ashtaka, Factory<FrmAshtaka>());
+    state.RegisterWindow(window::Shodasavarga, Factory<FrmShodasavarga>());
     state.RegisterWindow(window::Match, Factory<FrmMarriageMatchPoints>());
     state.RegisterWindow(window::Aspects, Factory<FrmAspects>());
     state.RegisterWindow(window::Directions, Factory<FrmAspects2>());

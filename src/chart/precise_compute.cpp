@@ -32,24 +32,6 @@ precise::Ayanamsa AyanamsaOf(Method method) {
     return precise::Ayanamsa::Lahiri;
 }
 
-// The built-in engine's divisions: Placidus for KP and Western, the
-// trisection of the quadrants for Vedic and Ramana. For Ramana these are
-// Sripati's bhava madhyas, so cusp 1 stays the ascendant as the pictures and
-// tables take it (Swiss Ephemeris's Sripati houses are the sandhis between
-// them, where house 1 begins before the ascendant).
-precise::Division DivisionOf(Method method) {
-    switch (method) {
-        case Method::KP:
-        case Method::Western:
-            return precise::Division::Placidus;
-        case Method::Ramana:
-        case Method::Vedic:
-        case Method::None:
-            break;
-    }
-    return precise::Division::Porphyry;
-}
-
 // The positions of the bodies into lon[id] (lon may point at a later slot),
 // with Ketu opposite Rahu; with `retro`, the retrograde marks of Mars to
 // Pluto (the Sun, the Moon and the nodes are never marked).
@@ -65,6 +47,24 @@ void Place(const precise::Positions& p, double* lon, bool* retro) {
 precise::Node NodeOf(bool trueNode) { return trueNode ? precise::Node::True : precise::Node::Mean; }
 
 }  // namespace
+
+// The built-in engine's divisions: Placidus for KP and Western, the
+// trisection of the quadrants for Vedic and Ramana. For Ramana these are
+// Sripati's bhava madhyas, so cusp 1 stays the ascendant as the pictures and
+// tables take it (Swiss Ephemeris's Sripati houses are the sandhis between
+// them, where house 1 begins before the ascendant).
+precise::Division PreciseDivisionOf(Method method) {
+    switch (method) {
+        case Method::KP:
+        case Method::Western:
+            return precise::Division::Placidus;
+        case Method::Ramana:
+        case Method::Vedic:
+        case Method::None:
+            break;
+    }
+    return precise::Division::Porphyry;
+}
 
 precise::Ayanamsa PreciseZodiacOf(Method method) {
     return method == Method::Western ? precise::Ayanamsa::None : AyanamsaOf(method);
@@ -98,10 +98,10 @@ bool ComputePreciseEngine(CurrentChart& c) {
     const double eastLongitude = -c.longitude;
     if (c.chartType == ChartType::KpHorary) {
         const double ascendant = KpHoraryAscendant(c.kpNumber, 0.0) + 0.0001;
-        houses = precise::HousesForAscendant(jd, c.latitude, ascendant, DivisionOf(c.method), zodiac);
+        houses = precise::HousesForAscendant(jd, c.latitude, ascendant, PreciseDivisionOf(c.method), zodiac);
         c.kpAscendant = NormalizeDegrees(ascendant + c.ayanamsa);
     } else {
-        houses = precise::HousesAt(jd, c.latitude, eastLongitude, DivisionOf(c.method), zodiac);
+        houses = precise::HousesAt(jd, c.latitude, eastLongitude, PreciseDivisionOf(c.method), zodiac);
     }
     for (int i = 1; i <= 12; ++i)
         c.cusp[static_cast<std::size_t>(i)] = houses.cusp[static_cast<std::size_t>(i)];

@@ -18,6 +18,10 @@ bool ComputePreciseEngine(CurrentChart& c);
 // method's ayanamsa (Vedic Lahiri, KP Krishnamurti, Ramana Raman).
 precise::Ayanamsa PreciseZodiacOf(Method method);
 
+// The house division of a method's charts: Placidus for KP and Western, the
+// trisection of the quadrants for Vedic and Ramana.
+precise::Division PreciseDivisionOf(Method method);
+
 // The bodies of one moment into lon[1..12] (Ketu opposite Rahu) with the
 // retrograde marks of Mars..Pluto, in the method's zodiac; false when Swiss
 // Ephemeris failed. `moshier` says whether the model stood in for the files.

@@ -2,6 +2,7 @@
 // What every window is handed: the chart session, the display preferences,
 // the window registry and the dialogs. One instance is created at start-up;
 // nothing here is a global.
+#include <QDateTime>
 #include <functional>
 
 #include "session/chart_session.h"
@@ -34,6 +35,12 @@ public:
     void PlacesChanged() const {
         if (placesChanged) placesChanged();
     }
+
+    // Installed by the main window: shows a local date and time in its boxes
+    // and accepts the chart (a time chosen by rectification). True when a
+    // chart was drawn.
+    std::function<bool(const QDateTime&)> acceptAt;
+    bool AcceptAt(const QDateTime& local) const { return acceptAt && acceptAt(local); }
 
     // Installed by the main window: ends the program as its Exit command does
     // (the login window's Cancel). Without one the event loop is asked to quit.

@@ -1,5 +1,6 @@
 #include "ui/window_kit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
@@ -203,6 +205,14 @@ void DrawInColumns(QListWidget* list, bool on) {
     list->setItemDelegate(on ? static_cast<QAbstractItemDelegate*>(new ColumnsDelegate(list))
                              : new QStyledItemDelegate(list));
     if (current && current->parent() == list) current->deleteLater();
+}
+
+void ShowPictureStyle(QStackedWidget* pictures, QWidget* north, QWidget* south, QAction* mnuNorth,
+                      QAction* mnuSouth, bool showNorth, QString& sharedStyle) {
+    pictures->setCurrentWidget(showNorth ? north : south);
+    mnuNorth->setChecked(showNorth);
+    mnuSouth->setChecked(!showNorth);
+    sharedStyle = showNorth ? QStringLiteral("North") : QStringLiteral("South");
 }
 
 }  // namespace orvik

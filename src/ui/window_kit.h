@@ -6,9 +6,11 @@
 #include <QSize>
 #include <QWidget>
 
+class QAction;
 class QFontMetrics;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -52,6 +54,12 @@ private:
     QWidget* content_;
     QSize sizeHint_;
 };
+
+// Shows the North picture (`showNorth`) or the South one of a window that has
+// both in a stack, checks the menu command of the one shown, and makes it the
+// style the chart windows share ("North" or "South" in `sharedStyle`).
+void ShowPictureStyle(QStackedWidget* pictures, QWidget* north, QWidget* south, QAction* mnuNorth,
+                      QAction* mnuSouth, bool showNorth, QString& sharedStyle);
 
 // A word-wrapped label whose height is that of its text wrapped at its own
 // width, set whenever its width or text changes. A plain wrapped label lets

@@ -27,6 +27,7 @@ namespace window {
 inline constexpr const char* Chart = "frmChart";
 inline constexpr const char* Signify = "frmSignify";
 inline constexpr const char* Ruling = "frmRP";
+inline constexpr const char* Rectify = "frmRectify";
 inline constexpr const char* Dasha = "frmDasha";
 inline constexpr const char* Notes = "frmNotes";
 inline constexpr const char* Place = "frmPlace";
@@ -34,6 +35,7 @@ inline constexpr const char* Ephemeris = "frmEphimeris";
 inline constexpr const char* SunSign = "frmSunSign";
 inline constexpr const char* Reading = "frmVenus";
 inline constexpr const char* Ashtaka = "frmAshtaka";
+inline constexpr const char* Shodasavarga = "frmShodasavarga";
 inline constexpr const char* Match = "frmMarriageMatchPoints";
 inline constexpr const char* Aspects = "frmAspects";
 inline constexpr const char* Directions = "frmAspects2";

@@ -108,4 +108,14 @@ ShodasavargaTable BuildShodasavarga(const CurrentChart& chart) {
     return table;
 }
 
+RowSigns ShodasavargaRowSigns(const ShodasavargaTable& table, int divisionIndex) {
+    RowSigns signs{};
+    if (divisionIndex < 0 || divisionIndex >= kShodasavargaCount) return signs;
+    const auto& row = table.signs[static_cast<std::size_t>(divisionIndex)];
+    for (int p = 0; p < kShodasavargaAscendant; ++p)
+        signs[static_cast<std::size_t>(p)] = row[static_cast<std::size_t>(p)];
+    signs[kLagnaRow - 1] = row[kShodasavargaAscendant];
+    return signs;
+}
+
 }  // namespace orvik

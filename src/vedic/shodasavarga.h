@@ -28,6 +28,7 @@
 #include <array>
 
 #include "chart/current_chart.h"
+#include "vedic/vargas.h"
 
 namespace orvik {
 
@@ -59,5 +60,10 @@ struct ShodasavargaTable {
 // The table of a chart, from lon[1..9] and cusp[1] as the chart holds them
 // (sidereal for the Vedic, KP and Ramana methods, tropical for Western).
 ShodasavargaTable BuildShodasavarga(const CurrentChart& chart);
+
+// The signs of division index 0..15 by the rows of the varga pictures: Sun ..
+// Ketu in rows 1..9, the ascendant in the Lagna row; Uranus, Neptune and
+// Pluto (rows 10..12) are not drawn. A division outside 0..15 is all 0.
+RowSigns ShodasavargaRowSigns(const ShodasavargaTable& table, int divisionIndex);
 
 }  // namespace orvik

@@ -70,15 +70,14 @@ SaptavargaTable buildSaptavargaTable(const CurrentChart& chart) {
 
 std::string LagnaLabel(const NameTables& names) { return names.IsHindi() ? "lagna" : "Lagna"; }
 
-VargaPlacement PlaceVarga(const SaptavargaTable& table, int v) {
+VargaPlacement PlaceSigns(const RowSigns& signs) {
     VargaPlacement placement;
-    placement.varga = ValidVarga(v);
-    const int vi = placement.varga;
-
+    auto signOf = [&signs](int row) { return signs[static_cast<std::size_t>(row - 1)]; };
     for (int row = 1; row <= kSaptavargaRows; ++row)
-        placement.bySign[static_cast<std::size_t>(table.Sign(row, vi) - 1)].push_back(row);
+        if (signOf(row) >= 1 && signOf(row) <= 12)
+            placement.bySign[static_cast<std::size_t>(signOf(row) - 1)].push_back(row);
 
-    int sign = table.Sign(kLagnaRow, vi);
+    int sign = signOf(kLagnaRow) >= 1 && signOf(kLagnaRow) <= 12 ? signOf(kLagnaRow) : 1;
     for (int house = 1; house <= 12; ++house) {
         placement.houseSign[static_cast<std::size_t>(house - 1)] = sign;
         sign = sign == 12 ? 1 : sign + 1;
@@ -86,13 +85,24 @@ VargaPlacement PlaceVarga(const SaptavargaTable& table, int v) {
     for (int house = 1; house <= 12; ++house) {
         const std::size_t h = static_cast<std::size_t>(house - 1);
         for (int row = 1; row <= 12; ++row)
-            if (table.Sign(row, vi) == placement.houseSign[h]) placement.byHouse[h].push_back(row);
+            if (signOf(row) == placement.houseSign[h]) placement.byHouse[h].push_back(row);
     }
     return placement;
 }
 
-ChartPicture BuildVargaSouth(const SaptavargaTable& table, int v, const NameTables& names) {
-    const VargaPlacement placement = PlaceVarga(table, v);
+VargaPlacement PlaceVarga(const SaptavargaTable& table, int v) {
+    RowSigns signs{};
+    const int vi = ValidVarga(v);
+    for (int row = 1; row <= kSaptavargaRows; ++row)
+        signs[static_cast<std::size_t>(row - 1)] = table.Sign(row, vi);
+    VargaPlacement placement = PlaceSigns(signs);
+    placement.varga = vi;
+    return placement;
+}
+
+namespace {
+
+ChartPicture SouthOf(const VargaPlacement& placement, const NameTables& names) {
     ChartPicture picture;
     picture.style = PictureStyle::South;
     picture.hindi = names.IsHindi();
@@ -106,8 +116,7 @@ ChartPicture BuildVargaSouth(const SaptavargaTable& table, int v, const NameTabl
     return picture;
 }
 
-ChartPicture BuildVargaNorth(const SaptavargaTable& table, int v, const NameTables& names) {
-    const VargaPlacement placement = PlaceVarga(table, v);
+ChartPicture NorthOf(const VargaPlacement& placement, const NameTables& names) {
     ChartPicture picture;
     picture.style = PictureStyle::North;
     picture.hindi = names.IsHindi();
@@ -120,6 +129,24 @@ ChartPicture BuildVargaNorth(const SaptavargaTable& table, int v, const NameTabl
             cell.planets.lines.push_back(names.planetNames[static_cast<std::size_t>(row)]);
     }
     return picture;
+}
+
+}  // namespace
+
+ChartPicture BuildVargaSouth(const SaptavargaTable& table, int v, const NameTables& names) {
+    return SouthOf(PlaceVarga(table, v), names);
+}
+
+ChartPicture BuildVargaNorth(const SaptavargaTable& table, int v, const NameTables& names) {
+    return NorthOf(PlaceVarga(table, v), names);
+}
+
+ChartPicture BuildSouthOfSigns(const RowSigns& signs, const NameTables& names) {
+    return SouthOf(PlaceSigns(signs), names);
+}
+
+ChartPicture BuildNorthOfSigns(const RowSigns& signs, const NameTables& names) {
+    return NorthOf(PlaceSigns(signs), names);
 }
 
 }  // namespace orvik

@@ -79,6 +79,14 @@ struct VargaPlacement {
 // The placement of varga 1..7 (a varga outside that range is taken as Rasi).
 VargaPlacement PlaceVarga(const SaptavargaTable& table, int varga);
 
+// The sign (1..12) of each table row 1..13 in one drawing, index row - 1;
+// 0 leaves the row out of the pictures.
+using RowSigns = std::array<int, kSaptavargaRows>;
+
+// The placement of any division from the signs of its rows (varga is left
+// Rasi). With no ascendant sign, house 1 shows Aries.
+VargaPlacement PlaceSigns(const RowSigns& signs);
+
 // The South picture of varga 1..7: each sign cell lists its occupants one
 // per line (planet names, then the Lagna label), in blue in the label font.
 // No house labels, glyphs or title.
@@ -87,5 +95,9 @@ ChartPicture BuildVargaSouth(const SaptavargaTable& table, int varga, const Name
 // The North picture of varga 1..7: each house shows its sign number in plain
 // black and lists its planets one per line in blue in the label font.
 ChartPicture BuildVargaNorth(const SaptavargaTable& table, int varga, const NameTables& names);
+
+// The same two pictures of any division, from the signs of its rows.
+ChartPicture BuildSouthOfSigns(const RowSigns& signs, const NameTables& names);
+ChartPicture BuildNorthOfSigns(const RowSigns& signs, const NameTables& names);
 
 }  // namespace orvik

@@ -17,6 +17,8 @@
 #include "chart/chart_tables.h"
 #include "chart/compute.h"
 #include "chart/ephemeris.h"
+#include "kp/rectify.h"
+#include "kp/ruling_now.h"
 #include "kp/significators.h"
 #include "session/accept.h"
 #include "store/database.h"
@@ -763,6 +765,126 @@ TEST(OrvikChartMatch, HelpAndBadOptions) {
         EXPECT_TRUE(o.out.isEmpty()) << c.args.join(' ').toStdString();
         EXPECT_TRUE(o.err.contains(c.says)) << o.err.toStdString();
     }
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// orvik-chart rectify gives the spans the rectification computes for the
+// same request and moment of judgement, every one of them, with the settings.
+TEST(OrvikChartRectify, SpansAndCandidatesOfTheComputation) {
+    const QStringList args = {"rectify",  "--name",     "Ravi",        "--date",          "15/8/1975",
+                              "--time",   "10:30",      "--offset",    "+5:30",           "--longitude",
+                              "78:28E",   "--latitude", "17:23N",      "--method",        "kp",
+                              "--window", "12",         "--judgement", "2024-06-01 17:30"};
+    const Output o = RunTool(args);
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const QJsonObject top = Parse(o);
+    const QJsonObject settings = top["settings"].toObject();
+    EXPECT_EQ(settings["window"].toInt(), 12);
+    EXPECT_EQ(settings["judgement"].toString(), "2024-06-01 17:30");
+    EXPECT_EQ(settings["engine"].toString(), "builtin");
+    EXPECT_EQ(top["request"].toObject()["given"].toString(), "1975-08-15 10:30:00");
+
+    const ChartRequest request{.name = "Ravi",
+                               .lastName = "",
+                               .day = "15",
+                               .month = "8",
+                               .year = "1975",
+                               .hour = "10",
+                               .minute = "30",
+                               .place = "",
+                               .state = "",
+                               .country = "",
+                               .longDeg = "78",
+                               .longMin = "28",
+                               .ew = "E",
+                               .latDeg = "17",
+                               .latMin = "23",
+                               .ns = "N",
+                               .gmtOffset = "+5:30",
+                               .zone = 5.5f};
+    NameTables names = MakeNameTables(kEnglish);
+    const RulingPlanetsOfMoment moment = RulingPlanetsAt(names, request, ClockReading{2024, 6, 1, 17, 30});
+    ASSERT_TRUE(moment.ok);
+    const RulingSet ruling = RulingSetOf(names, moment.rows);
+    const RectifyResult expected = Rectify(request, names, ruling, 12);
+    ASSERT_TRUE(expected.ok);
+
+    QStringList rulingNames;
+    for (int p = 1; p <= 9; ++p)
+        if (ruling[static_cast<std::size_t>(p)])
+            rulingNames << QString::fromStdString(names.planetNames[static_cast<std::size_t>(p)]);
+    QStringList written;
+    for (const QJsonValue v : top["rulingSet"].toArray()) written << v.toString();
+    EXPECT_EQ(written, rulingNames);
+
+    const QJsonArray spans = top["spans"].toArray();
+    ASSERT_EQ(spans.size(), static_cast<qsizetype>(expected.spans.size()));
+    ASSERT_GT(spans.size(), 3);
+    const auto name = [&names](int id) {
+        return QString::fromStdString(names.planetNames[static_cast<std::size_t>(id)]);
+    };
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject s = spans[i].toObject();
+        const RectifySpan& e = expected.spans[static_cast<std::size_t>(i)];
+        EXPECT_EQ(s["first"].toInt(), e.first);
+        EXPECT_EQ(s["last"].toInt(), e.last);
+        EXPECT_EQ(s["seconds"].toInt(), e.last - e.first + 1);
+        const QJsonObject asc = s["ascendant"].toObject();
+        const char* keys[] = {"sign", "star", "sub", "subSub"};
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(asc[keys[k]].toObject()["planet"].toString(), name(e.ascendantLords[k]));
+            EXPECT_EQ(asc[keys[k]].toObject()["ruling"].toBool(), e.ascendantRuling[k]);
+        }
+        EXPECT_EQ(s["moon"].toObject()["sub"].toObject()["planet"].toString(), name(e.moonLords[2]));
+        EXPECT_EQ(s["score"].toInt(), e.score);
+        EXPECT_EQ(s["candidate"].toBool(), asc["sub"].toObject()["ruling"].toBool());
+    }
+    EXPECT_EQ(spans.first().toObject()["first"].toInt(), -12 * 60);
+    EXPECT_EQ(spans.last().toObject()["last"].toInt(), 12 * 60);
+    EXPECT_EQ(spans.first().toObject()["from"].toString(), "1975-08-15 10:18:00");
+    QJsonArray candidates;
+    for (const int c : expected.candidates) candidates.append(c);
+    EXPECT_EQ(top["candidates"].toArray(), candidates);
+}
+
+TEST(OrvikChartRectify, HelpAndBadOptions) {
+    EXPECT_TRUE(RunTool({"rectify", "--help"}).out.contains("--judgement-place"));
+    EXPECT_TRUE(RunTool({"--help"}).out.contains("orvik-chart rectify"));
+    const QStringList ravi = {"rectify", "--name", "Ravi",    "--date",   "15/8/1975",
+                              "--time",  "10:30",  "--place", "Hyderabad"};
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {ravi + QStringList{"--window", "0"}, "--window must be a whole number of minutes from 1 to 240"},
+        {ravi + QStringList{"--window", "241"}, "--window must be"},
+        {ravi + QStringList{"--judgement", "2024-13-01 10:00"}, "--judgement must read"},
+        {ravi + QStringList{"--judgement-place", "Nowhere Town"},
+         "No place \"Nowhere Town\" in the place master."},
+        {ravi + QStringList{"--fields", "chart"},
+         "rectify takes the request options, --window, --judgement and --judgement-place, not --fields"},
+        {{"rectify", "--date", "15/8/1975", "--time", "10:30", "--place", "Hyderabad"}, "--name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Output o = RunTool(c.args);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_TRUE(o.err.contains(c.says)) << o.err.toStdString();
+        EXPECT_TRUE(o.out.isEmpty());
+    }
+    // Another judgement place: the moment is local there.
+    const Output delhi =
+        RunTool(ravi + QStringList{"--judgement-place", "Delhi", "--judgement", "2024-06-01 09:15"});
+    ASSERT_EQ(delhi.status, 0) << delhi.err.toStdString();
+    const QJsonObject settings = Parse(delhi)["settings"].toObject();
+    EXPECT_EQ(settings["judgementPlace"].toString(), "Delhi");
+    EXPECT_EQ(settings["judgement"].toString(), "2024-06-01 09:15");
 }
 
 }  // namespace

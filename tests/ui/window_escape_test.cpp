@@ -40,11 +40,12 @@ TEST(WindowEscape, ActsAsBackInEveryWindowLeftByBack) {
     };
     const WindowArgs jupiter{{arg::ReadingFile, QStringLiteral("Jupiter.txt")}, {arg::ReadingPlanet, 5}};
     const Row rows[] = {
-        {window::Chart, {}, true},   {window::Signify, {}, true},      {window::Ruling, {}, true},
-        {window::Dasha, {}, true},   {window::Ashtaka, {}, true},      {window::Match, {}, true},
-        {window::Aspects, {}, true}, {window::Directions, {}, true},   {window::Ephemeris, {}, true},
-        {window::SunSign, {}, true}, {window::Reading, jupiter, true}, {window::Place, {}, true},
-        {window::Notes, {}, false},  {window::Knowhow, {}, false},
+        {window::Chart, {}, true},        {window::Signify, {}, true},   {window::Ruling, {}, true},
+        {window::Rectify, {}, true},      {window::Dasha, {}, true},     {window::Ashtaka, {}, true},
+        {window::Shodasavarga, {}, true}, {window::Match, {}, true},     {window::Aspects, {}, true},
+        {window::Directions, {}, true},   {window::Ephemeris, {}, true}, {window::SunSign, {}, true},
+        {window::Reading, jupiter, true}, {window::Place, {}, true},     {window::Notes, {}, false},
+        {window::Knowhow, {}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

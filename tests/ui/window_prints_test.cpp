@@ -178,15 +178,14 @@ TEST(WindowPrintHindi, TheDashaWindowPrintsInHindi) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowPrint,
-                         ::testing::Values(PrintCase{window::Chart, 1, 1}, PrintCase{window::Signify, 1, 1},
-                                           PrintCase{window::Ruling, 1, 1}, PrintCase{window::Dasha, 2, 3},
-                                           PrintCase{window::Ashtaka, 1, 1}, PrintCase{window::Aspects, 1, 1},
-                                           PrintCase{window::Directions, 1, 2},
-                                           PrintCase{window::Ephemeris, 1, 1}),
-                         [](const ::testing::TestParamInfo<PrintCase>& instance) {
-                             return std::string(instance.param.window);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowPrint,
+    ::testing::Values(PrintCase{window::Chart, 1, 1}, PrintCase{window::Signify, 1, 1},
+                      PrintCase{window::Ruling, 1, 1}, PrintCase{window::Rectify, 1, 4},
+                      PrintCase{window::Dasha, 2, 3}, PrintCase{window::Ashtaka, 1, 1},
+                      PrintCase{window::Shodasavarga, 1, 1}, PrintCase{window::Aspects, 1, 1},
+                      PrintCase{window::Directions, 1, 2}, PrintCase{window::Ephemeris, 1, 1}),
+    [](const ::testing::TestParamInfo<PrintCase>& instance) { return std::string(instance.param.window); });
 
 }  // namespace
 }  // namespace orvik

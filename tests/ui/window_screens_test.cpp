@@ -24,9 +24,10 @@ class WindowScreens : public ::testing::TestWithParam<const char*> {};
 TEST_P(WindowScreens, EveryWindowOpensAndDraws) {
     AcceptedChart f(GetParam());
     const QString shots = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
-    for (const char* name : {window::Chart, window::Signify, window::Ruling, window::Dasha, window::Ashtaka,
-                             window::Match, window::Aspects, window::Directions, window::Ephemeris,
-                             window::Notes, window::Place, window::Knowhow, window::SunSign}) {
+    for (const char* name :
+         {window::Chart, window::Signify, window::Ruling, window::Rectify, window::Dasha, window::Ashtaka,
+          window::Shodasavarga, window::Match, window::Aspects, window::Directions, window::Ephemeris,
+          window::Notes, window::Place, window::Knowhow, window::SunSign}) {
         SCOPED_TRACE(name);
         QWidget* w = f.state.OpenWindow(QLatin1String(name), nullptr, {});
         ASSERT_NE(w, nullptr);

@@ -5,6 +5,8 @@ namespace orvik::chart_tool {
 const char* const kHelp = R"(Usage: orvik-chart [options]
        orvik-chart ephemeris --from YYYY-MM-DD --to YYYY-MM-DD [--method METHOD]
                          [--engine ENGINE [--node NODE]] [request options]
+       orvik-chart rectify [--window MINUTES] [--judgement "YYYY-MM-DD HH:MM"]
+                         [--judgement-place NAME] [request options]   (see rectify --help)
        orvik-chart --batch [--fields LIST] [--db PATH]   (see --batch --help)
 
 Computes one chart exactly as the Accept button does (chart, tables house,
@@ -177,6 +179,45 @@ Example:
       --boy-ampm PM --boy-place Chennai --method vedic
 A table links1 that cannot be read in full is reported on standard error;
 its unread points count as 0, as in the window.
+)";
+
+const char* const kRectifyHelp = R"(Usage: orvik-chart rectify [request options] [--window MINUTES]
+                   [--judgement "YYYY-MM-DD HH:MM"] [--judgement-place NAME]
+
+Narrows the birth time of the request by the ruling planets of a moment of
+judgement, as the Rectify window does. Every second of the window of
++-MINUTES around the request's time is cast with the engine chosen; the
+window falls into spans in which the ascendant keeps its sign, star, sub and
+sub-sub lord. The request's zone and daylight flag hold for the whole window.
+
+  --window MINUTES       1..240 (default 30)
+  --judgement "YYYY-MM-DD HH:MM"
+                         the moment of judgement on the 24-hour clock at the
+                         judgement place (default: the present moment there)
+  --judgement-place NAME a place of the place master (default: the request's)
+  --now-utc "YYYY-MM-DD HH:MM"
+                         the present instant in universal time, for the
+                         default moment of judgement
+The request options are those of a single chart (orvik-chart --help).
+
+Prints one JSON object:
+  request        the birth request, with given (its time, to the second)
+  settings       window, judgement, judgementPlace, judgementZone,
+                 judgementDaylight, engine, node
+  rulingPlanets  the five ruling planets of the moment (as member rulingNow)
+  rulingSet      the planets among them, the nodes acting for them included
+  spans          every span in time order: from and to (local clock time,
+                 to the second), first and last (seconds from the given
+                 time), seconds, the lords at its middle second (ascendant
+                 sign, star, sub, subSub; moon sign, star, sub), each with
+                 ruling true or false, score (0..6: the ascendant's four
+                 lords and the Moon's star and sub lord that rule) and
+                 candidate (the ascendant's sub lord rules)
+  candidates     the indices of the candidate spans, best score first, then
+                 nearest the given time
+Example:
+  orvik-chart rectify --name Ravi --date 15/8/1975 --time 10:30 \
+      --place Hyderabad --window 20 --judgement "2026-12-14 10:00"
 )";
 
 const char* const kBatchHelp = R"(Usage: orvik-chart --batch [--fields LIST] [--db PATH] [--jobs N]

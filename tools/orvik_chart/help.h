@@ -6,6 +6,7 @@ namespace orvik::chart_tool {
 
 extern const char* const kHelp;
 extern const char* const kMatchHelp;
+extern const char* const kRectifyHelp;
 extern const char* const kBatchHelp;
 
 }  // namespace orvik::chart_tool

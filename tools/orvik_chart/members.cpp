@@ -385,6 +385,8 @@ std::optional<std::string> WriteAspects(JsonWriter& top, const CurrentChart& cha
     return std::nullopt;
 }
 
+}  // namespace
+
 // Member rulingNow: the five ruling planets of the moment at the chart's
 // place, as the ruling planets window shows them beside the chart's own.
 void WriteRulingNow(JsonWriter& w, const ClockReading& now, const RulingPlanetsOfMoment& ruling,
@@ -419,6 +421,8 @@ void WriteRulingNow(JsonWriter& w, const ClockReading& now, const RulingPlanetsO
     }
     w.End().End();
 }
+
+namespace {
 
 ChartOutcome Refused(const std::string& message, bool seeHelp = false) {
     return {false, kExitBadOptions, message, seeHelp};

@@ -13,6 +13,7 @@
 
 #include "chart/clock.h"
 #include "json_writer.h"
+#include "kp/ruling_now.h"
 #include "options.h"
 #include "session/prepare.h"
 #include "zodiac/name_tables.h"
@@ -108,6 +109,10 @@ void WriteZoneChoice(JsonWriter& w, const ZoneSources& zone);
 // The members moon, nakshatra, nakshatraNumber, rasi, rasiNumber and segment
 // of a Moon, as the match window finds its star and sign; returns the star
 // segment.
+// The five ruling planets of a moment, as member rulingNow writes them.
+void WriteRulingNow(JsonWriter& w, const ClockReading& now, const RulingPlanetsOfMoment& ruling,
+                    const ShownNames& shown);
+
 int WriteMoonStar(JsonWriter& w, NameTables& names, double moon, const ShownNames& shown);
 
 }  // namespace chart_tool

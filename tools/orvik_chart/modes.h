@@ -14,6 +14,7 @@ int Main(const QStringList& arguments);
 int SingleRunMain(std::vector<std::string> args);
 int EphemerisMain(const std::vector<std::string>& args);
 int MatchMain(const std::vector<std::string>& args);
+int RectifyMain(std::vector<std::string> args);
 
 // Prints "orvik-chart: MESSAGE" on standard error; returns `status`.
 int Fail(int status, const std::string& message);

@@ -32,6 +32,7 @@ int Main(const QStringList& arguments) {
     for (const QString& a : arguments) args.push_back(a.toStdString());
     if (args.size() > 1 && args[1] == "ephemeris") return EphemerisMain(args);
     if (args.size() > 1 && args[1] == "match") return MatchMain(args);
+    if (args.size() > 1 && args[1] == "rectify") return RectifyMain(std::move(args));
     for (const std::string& a : args) {
         if (a == "--batch") return BatchMain(args);
     }

@@ -523,17 +523,11 @@ QString FrmChart::detailText(int row, int column) const {
 // Commands
 
 void FrmChart::ShowNorth() {
-    pictures_->setCurrentWidget(picNorth_);
-    mnuNorth_->setChecked(true);
-    mnuSouth_->setChecked(false);
-    state_.chartStyle = QStringLiteral("North");
+    ShowPictureStyle(pictures_, picNorth_, picSouth_, mnuNorth_, mnuSouth_, true, state_.chartStyle);
 }
 
 void FrmChart::ShowSouth() {
-    pictures_->setCurrentWidget(picSouth_);
-    mnuNorth_->setChecked(false);
-    mnuSouth_->setChecked(true);
-    state_.chartStyle = QStringLiteral("South");
+    ShowPictureStyle(pictures_, picNorth_, picSouth_, mnuNorth_, mnuSouth_, false, state_.chartStyle);
 }
 
 QWidget* FrmChart::MainWindow() const {

@@ -77,6 +77,14 @@ FrmDataSheet::FrmDataSheet(AppState& state, QWidget* parent) : QMainWindow(paren
     state_.currentRequest = [this] { return RequestFromControls(); };
     state_.placesChanged = [this] { RefillPlaces(); };
     state_.endProgram = [this] { Exit(); };
+    state_.acceptAt = [this](const QDateTime& local) {
+        panel_->ShowMoment(local);
+        zoneLine_->MomentSetByUser();
+        show();
+        raise();
+        activateWindow();
+        return Accept();
+    };
     ShowEngine();
     RunLoadingSteps();
 }
@@ -86,6 +94,7 @@ FrmDataSheet::~FrmDataSheet() {
     state_.currentRequest = nullptr;
     state_.placesChanged = nullptr;
     state_.endProgram = nullptr;
+    state_.acceptAt = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -303,6 +312,7 @@ void FrmDataSheet::BuildMenus() {
     addCommand(bar, command::Significators, "Sig&nificators");
     addCommand(bar, command::Ephemeris, "E&phimeris");
     addCommand(bar, command::Ruling, "&Ruling");
+    addCommand(bar, command::Rectify, "Recti&fy");
     mnuCharecteristics_ = addMenu(command::Characteristics, "Charec&teristics");
     addCommand(mnuCharecteristics_, command::SunMoon, "Sun && Moon");
     addCommand(mnuCharecteristics_, command::Jupiter, "&Jupiter");
@@ -310,6 +320,7 @@ void FrmDataSheet::BuildMenus() {
     addCommand(mnuCharecteristics_, command::Saturn, "Sa&turn");
     addCommand(mnuCharecteristics_, command::Ascendant, "As&cendent");
     addCommand(bar, command::Ashtaka, "Ashta&kavarga");
+    addCommand(bar, command::Shodasavarga, "Shodasa&varga");
     addCommand(bar, command::Match, "Matc&h");
     addCommand(bar, command::Notes, "N&otes");
     addCommand(bar, command::Help, "Help");
@@ -354,12 +365,14 @@ void FrmDataSheet::Connect() {
     on(command::Significators, [this] { OpenNamedWindow(window::Signify); });
     on(command::Ephemeris, [this] { OpenNamedWindow(window::Ephemeris); });
     on(command::Ruling, [this] { OpenNamedWindow(window::Ruling); });
+    on(command::Rectify, [this] { OpenNamedWindow(window::Rectify); });
     on(command::SunMoon, [this] { OpenNamedWindow(window::SunSign); });
     on(command::Jupiter, [this] { OpenReading("Jupiter.txt", planet::Jupiter); });
     on(command::Venus, [this] { OpenReading("Venus.txt", planet::Venus); });
     on(command::Saturn, [this] { OpenReading("Saturn.txt", planet::Saturn); });
     on(command::Ascendant, [this] { OpenReading("Ascendent.txt", 0); });
     on(command::Ashtaka, [this] { OpenNamedWindow(window::Ashtaka); });
+    on(command::Shodasavarga, [this] { OpenNamedWindow(window::Shodasavarga); });
     on(command::Match, [this] { OpenNamedWindow(window::Match); });
     on(command::Notes, [this] { OpenNamedWindow(window::Notes); });
     on(command::Help, [this] { HelpWindow::Open(this); });
@@ -451,8 +464,9 @@ void FrmDataSheet::RunLoadingSteps() {
     panel_->FillNumberLists();
     panel_->boxes().am->setChecked(true);
     // 4. Commands that need a chart start disabled; Save appears after Accept.
-    for (const char* name : {command::Aspects, command::Directions, command::Notes, command::Characteristics,
-                             command::Chart, command::Significators, command::Language, command::Dasha})
+    for (const char* name :
+         {command::Aspects, command::Directions, command::Notes, command::Characteristics, command::Chart,
+          command::Significators, command::Language, command::Dasha, command::Shodasavarga, command::Rectify})
         SetEnabled(name, false);
     cmdSave_->hide();
     // 5. The aspect legend.
@@ -482,7 +496,7 @@ void FrmDataSheet::RunLoadingSteps() {
     if (menuFont.pointSizeF() > 8.5) menuFont.setPointSizeF(8.5);
     menuBar()->setFont(menuFont);
     menuBarStyle_ = menuBar()->styleSheet();
-    menuBar()->setStyleSheet(menuBarStyle_ + QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
+    menuBar()->setStyleSheet(menuBarStyle_ + QStringLiteral("QMenuBar::item { padding: 3px 2px; }"));
     // 12.
     SetEnabled(command::Ruling, false);
     SetEnabled(command::Ashtaka, false);

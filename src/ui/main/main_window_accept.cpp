@@ -91,6 +91,10 @@ bool FrmDataSheet::ObtainKpNumber(PreparedRequest& prepared) {
 }
 
 void FrmDataSheet::ApplyCommandStates(ChartType type, Method method) {
+    // The divisional charts are drawn from whatever chart is shown.
+    SetEnabled(command::Shodasavarga, method != Method::None);
+    // A birth time is rectified; a question's moment is what it is.
+    SetEnabled(command::Rectify, type == ChartType::Birth && method != Method::None);
     if (type == ChartType::KpHorary) {
         for (const char* n : {command::Ashtaka, command::Characteristics, command::Directions})
             SetEnabled(n, false);
@@ -255,8 +259,9 @@ void FrmDataSheet::ClearChart() {
 }
 
 void FrmDataSheet::DisableChartCommands() {
-    for (const char* n : {command::Chart, command::Ruling, command::Dasha, command::Significators,
-                          command::Characteristics, command::Ashtaka, command::Aspects, command::Directions})
+    for (const char* n :
+         {command::Chart, command::Ruling, command::Dasha, command::Significators, command::Characteristics,
+          command::Ashtaka, command::Aspects, command::Directions, command::Shodasavarga, command::Rectify})
         SetEnabled(n, false);
 }
 
@@ -266,8 +271,8 @@ void FrmDataSheet::ApplyLanguageToControls() {
     // The Hindi captions, with their keys in brackets, are wider: less
     // padding keeps every command on the bar.
     menuBar()->setStyleSheet(menuBarStyle_ + (lang.isHindi()
-                                                  ? QStringLiteral("QMenuBar::item { padding: 3px 1px; }")
-                                                  : QStringLiteral("QMenuBar::item { padding: 3px 4px; }")));
+                                                  ? QStringLiteral("QMenuBar::item { padding: 3px 0px; }")
+                                                  : QStringLiteral("QMenuBar::item { padding: 3px 2px; }")));
     SetLabelFont(label27_, lang);
     label27_->setText(DisplayText(AspectLegend(names), lang));
     const QFont listFont = ListFont(lang, 14, false);

@@ -475,17 +475,11 @@ void FrmAshtaka::ShowVarga(int v) {
 }
 
 void FrmAshtaka::ShowNorth() {
-    pictures_->setCurrentWidget(picNorth_);
-    mnuNorth_->setChecked(true);
-    mnuSouth_->setChecked(false);
-    state_.chartStyle = QStringLiteral("North");
+    ShowPictureStyle(pictures_, picNorth_, picSouth_, mnuNorth_, mnuSouth_, true, state_.chartStyle);
 }
 
 void FrmAshtaka::ShowSouth() {
-    pictures_->setCurrentWidget(picSouth_);
-    mnuNorth_->setChecked(false);
-    mnuSouth_->setChecked(true);
-    state_.chartStyle = QStringLiteral("South");
+    ShowPictureStyle(pictures_, picNorth_, picSouth_, mnuNorth_, mnuSouth_, false, state_.chartStyle);
 }
 
 void FrmAshtaka::ApplyChartStyle() {

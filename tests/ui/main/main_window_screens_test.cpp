@@ -122,7 +122,8 @@ TEST(MainWindowScreens, EachStyleAndLanguageDrawsAndFits) {
                     const QRect r = bar->actionGeometry(action);
                     if (size.width() < 1120) break;
                     EXPECT_TRUE(!r.isEmpty() && r.right() < bar->width())
-                        << action->objectName().toStdString();
+                        << action->objectName().toStdString() << " ends at " << r.right() << " of "
+                        << bar->width();
                 }
                 if (!shots.isEmpty()) {
                     QDir().mkpath(shots);

@@ -42,6 +42,7 @@
 #include "ui/app_state.h"
 #include "ui/chart_pictures.h"
 #include "ui/display.h"
+#include "ui/kp/rectify_window.h"
 #include "ui/main/help_window.h"
 #include "ui/place_picking.h"
 #include "ui/request_panel.h"
@@ -180,8 +181,9 @@ TEST_F(MainWindowTest, FreshStartShowsFirstEntriesAndNoChart) {
     EXPECT_EQ(
         Child<QLabel>("Label27")->text().toStdString(),
         " Aspect(Drishti) : " + names[3] + " by Red , " + names[7] + " by Blue , " + names[5] + " by Yellow");
-    for (const char* off : {"mnuAspects", "mnuDirections", "mnuNotes", "mnuCharecteristics", "mnuChart",
-                            "mnuSignificators", "mnuLanguage", "mnuDasha", "mnuRuling", "mnuashtaka"})
+    for (const char* off :
+         {"mnuAspects", "mnuDirections", "mnuNotes", "mnuCharecteristics", "mnuChart", "mnuSignificators",
+          "mnuLanguage", "mnuDasha", "mnuRuling", "mnuashtaka", "mnuShodasavarga", "mnuRectify"})
         EXPECT_FALSE(Cmd(off)->isEnabled()) << off;
     for (const char* on :
          {"mnuMaster", "mnuStyle", "mnuemphimeris", "mnuMatch", "mnuHelp", "mnuPrint", "mnuAbout", "mnuExit"})
@@ -288,6 +290,8 @@ TEST_F(MainWindowTest, CommandStatesAfterAccept) {
         EXPECT_EQ(Cmd("mnuDirections")->isEnabled(), row.directions);
         EXPECT_EQ(Cmd("mnuCharecteristics")->isEnabled(), row.characteristics);
         EXPECT_TRUE(Cmd("mnuChart")->isEnabled());
+        EXPECT_TRUE(Cmd("mnuShodasavarga")->isEnabled());  // every chart has its divisions
+        EXPECT_EQ(Cmd("mnuRectify")->isEnabled(), std::string(row.type) == "optBirth");
         EXPECT_TRUE(Cmd("mnuLanguage")->isEnabled());
         EXPECT_FALSE(Cmd("mnuNotes")->isEnabled());  // nothing stored under this name
         EXPECT_TRUE(Child<QPushButton>("cmdSave")->isVisible());
@@ -989,6 +993,40 @@ TEST_F(MainWindowTest, TheEngineIsChosenKeptAndShown) {
     EXPECT_EQ(state->chart.lon, builtIn.lon);
 }
 
+// A span chosen in the Rectify window comes back as the minute in the boxes,
+// accepted: the chart shown is the one of that minute.
+TEST_F(MainWindowTest, RectifyHandsTheChosenMinuteBackAndAccepts) {
+    RegisterWindows(*state);
+    Open();
+    TypeRequest("Ravi");
+    ClickAccept();
+    ASSERT_TRUE(Cmd("mnuRectify")->isEnabled());
+    Cmd("mnuRectify")->trigger();
+    auto* w = qobject_cast<FrmRectify*>(state->OpenedWindow("frmRectify"));
+    ASSERT_NE(w, nullptr);
+    w->allSpansBox()->setChecked(true);
+    // A span of a minute or more, well before the given time.
+    int row = -1;
+    for (int r = 0; r < static_cast<int>(w->rowSpans().size()) && row < 0; ++r) {
+        const RectifySpan& s =
+            w->result().spans[static_cast<std::size_t>(w->rowSpans()[static_cast<std::size_t>(r)])];
+        if (s.last - s.first + 1 >= 60 && s.last < -120) row = r;
+    }
+    ASSERT_GE(row, 0);
+    const RectifySpan& span =
+        w->result().spans[static_cast<std::size_t>(w->rowSpans()[static_cast<std::size_t>(row)])];
+    const RectifyClock m = FrmRectify::MinuteOf(w->result(), span);
+    ASSERT_TRUE(w->TakeSpan(row));
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
+    const ChartRequest shown = win->RequestFromControls();
+    EXPECT_EQ(shown.hour, std::to_string(m.hour % 12 == 0 ? 12 : m.hour % 12));
+    EXPECT_EQ(std::stoi(shown.minute), m.minute);
+    EXPECT_EQ(shown.pm, m.hour >= 12);
+    EXPECT_EQ(state->request.minute, shown.minute);
+    EXPECT_TRUE(state->requestAccepted);
+    EXPECT_TRUE(win->isVisible());
+}
+
 TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
     RegisterWindows(*state);
     Open();
@@ -1011,6 +1049,8 @@ TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
           {"mnuSignificators", "frmSignify", "significators_and_ruling.html#significators"},
           {"mnuRuling", "frmRP", "significators_and_ruling.html#ruling"},
           {"mnuDasha", "frmDasha", "dasha.html"},
+          {"mnuShodasavarga", "frmShodasavarga", "vedic_windows.html#shodasavarga"},
+          {"mnuRectify", "frmRectify", "rectify.html#window"},
           {"mnuNotes", "frmNotes", "other_windows.html#notes"}}) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(Cmd(command)->isEnabled());
@@ -1025,9 +1065,9 @@ TEST_F(MainWindowTest, BuiltWindowsOpenFromTheMenu) {
     }
     // Every window has a page, and every page named is in the help.
     for (const char* name :
-         {"frmChart", "frmSignify", "frmRP", "frmDasha", "frmNotes", "frmAshtaka", "frmMarriageMatchPoints",
-          "frmAspects", "frmAspects2", "frmEphimeris", "frmSunSign", "frmVenus", "Keywords", "frmPlace",
-          "frmLogin", "frmAbout", "frmDataSheet"}) {
+         {"frmChart", "frmSignify", "frmRP", "frmDasha", "frmNotes", "frmAshtaka", "frmShodasavarga",
+          "frmMarriageMatchPoints", "frmAspects", "frmAspects2", "frmEphimeris", "frmSunSign", "frmVenus",
+          "Keywords", "frmPlace", "frmLogin", "frmAbout", "frmDataSheet"}) {
         QWidget probe;
         probe.setObjectName(name);
         const QString page = HelpWindow::PageOfWindow(&probe);
