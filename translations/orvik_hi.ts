@@ -676,6 +676,10 @@
       <translation>HH:mm</translation>
     </message>
     <message>
+      <source>HH:mm:ss</source>
+      <translation>HH:mm:ss</translation>
+    </message>
+    <message>
       <source>Help</source>
       <translation>सहायता</translation>
     </message>
@@ -1626,6 +1630,10 @@
     <message>
       <source>idna  : </source>
       <translation>दिन  : </translation>
+    </message>
+    <message>
+      <source>minutes around the given time</source>
+      <translation>मिनट, दिए गए समय के आस-पास</translation>
     </message>
   </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "vedic/mangal_dosha.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -22,8 +23,52 @@ bool DoshaHouse(int house) {
     return house == 1 || house == 2 || house == 4 || house == 7 || house == 8 || house == 12;
 }
 
-constexpr const char* kSignNames[] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-                                      "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+// The words of the dosha's line in each language.
+struct Words {
+    const char* none;
+    const char* from;
+    const char* ascendant;
+    const char* moon;
+    const char* venus;
+    const char* house;  // before the house number, after the point
+    const char* and_;
+    const char* cancelledBySign;
+    const char* exaltation;
+    const char* ownSign;
+    const char* signEnd;
+    const char* cancelledByOther;
+    std::array<const char*, 12> signs;
+};
+
+constexpr Words kEnglishWords = {"No Mangal dosha",
+                                 "Mangal dosha from ",
+                                 "the ascendant",
+                                 "the Moon",
+                                 "Venus",
+                                 " (house ",
+                                 " and ",
+                                 "; cancelled: Mars is in ",
+                                 "its exaltation, ",
+                                 "its own sign, ",
+                                 "",
+                                 "; cancelled: the other person has it too",
+                                 {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+                                  "Sagittarius", "Capricorn", "Aquarius", "Pisces"}};
+
+constexpr Words kHindiWords = {
+    "मंगल दोष नहीं",
+    "मंगल दोष: ",
+    "लग्न से",
+    "चन्द्र से",
+    "शुक्र से",
+    " (भाव ",
+    " और ",
+    "; निरस्त: मंगल ",
+    "अपनी उच्च राशि ",
+    "अपनी स्वराशि ",
+    " में है",
+    "; निरस्त: दूसरे व्यक्ति को भी यह दोष है",
+    {"मेष", "वृषभ", "मिथुन", "कर्क", "सिंह", "कन्या", "तुला", "वृश्चिक", "धनु", "मकर", "कुम्भ", "मीन"}};
 
 }  // namespace
 
@@ -44,31 +89,33 @@ bool MangalDoshaCancelled(const MangalDosha& own, const MangalDosha& other) {
     return own.Present() && (own.ownOrExalted || other.Standing());
 }
 
-std::string MangalDoshaText(const MangalDosha& own, const MangalDosha& other) {
-    if (!own.Present()) return "No Mangal dosha";
+std::string MangalDoshaText(const MangalDosha& own, const MangalDosha& other, bool hindi) {
+    const Words& w = hindi ? kHindiWords : kEnglishWords;
+    if (!own.Present()) return w.none;
     std::vector<std::string> from;
-    const auto reference = [&from](const char* what, int house) {
+    const auto reference = [&from, &w](const char* what, int house) {
         std::string item = what;
-        item += " (house ";
+        item += w.house;
         item += std::to_string(house);
         item += ')';
         from.push_back(std::move(item));
     };
-    if (own.byAscendant) reference("the ascendant", own.fromAscendant);
-    if (own.byMoon) reference("the Moon", own.fromMoon);
-    if (own.byVenus) reference("Venus", own.fromVenus);
-    std::string text = "Mangal dosha from ";
+    if (own.byAscendant) reference(w.ascendant, own.fromAscendant);
+    if (own.byMoon) reference(w.moon, own.fromMoon);
+    if (own.byVenus) reference(w.venus, own.fromVenus);
+    std::string text = w.from;
     for (std::size_t i = 0; i < from.size(); ++i) {
-        if (i > 0) text += i + 1 == from.size() ? " and " : ", ";
+        if (i > 0) text += i + 1 == from.size() ? w.and_ : ", ";
         text += from[i];
     }
     if (own.ownOrExalted) {
-        text += "; cancelled: Mars is in ";
-        text += own.marsSign == 10 ? "its exaltation, " : "its own sign, ";
-        text += kSignNames[own.marsSign - 1];
+        text += w.cancelledBySign;
+        text += own.marsSign == 10 ? w.exaltation : w.ownSign;
+        text += w.signs[own.marsSign - 1];
+        text += w.signEnd;
         return text;
     }
-    if (other.Standing()) text += "; cancelled: the other person has it too";
+    if (other.Standing()) text += w.cancelledByOther;
     return text;
 }
 

@@ -29,10 +29,11 @@ struct MangalDosha {
 // Venus.
 MangalDosha MangalDoshaOf(double mars, double ascendant, double moon, double venus);
 
-// One person's dosha as the match states it, in English: where Mars stands
-// and from which points it makes the dosha, and whether it cancels (by
-// Mars's sign, or because the other person has it too).
-std::string MangalDoshaText(const MangalDosha& own, const MangalDosha& other);
+// One person's dosha as the match states it, in English or (`hindi`) in
+// Devanagari (UTF-8): where Mars stands and from which points it makes the
+// dosha, and whether it cancels (by Mars's sign, or because the other person
+// has it too).
+std::string MangalDoshaText(const MangalDosha& own, const MangalDosha& other, bool hindi = false);
 // Whether a person's dosha is cancelled in the match.
 bool MangalDoshaCancelled(const MangalDosha& own, const MangalDosha& other);
 

@@ -53,6 +53,12 @@ TEST(MangalDosha, CancellationsInTheMatch) {
     EXPECT_EQ(MangalDoshaText(capricorn, none),
               "Mangal dosha from the ascendant (house 7); cancelled: Mars is in its exaltation, Capricorn");
     EXPECT_TRUE(MangalDoshaCancelled(capricorn, none));
+    // The same lines in Hindi.
+    EXPECT_EQ(MangalDoshaText(none, gemini, true), "मंगल दोष नहीं");
+    EXPECT_EQ(MangalDoshaText(libra, gemini, true),
+              "मंगल दोष: लग्न से (भाव 1), चन्द्र से (भाव 7) और शुक्र से (भाव 12); निरस्त: दूसरे व्यक्ति को भी यह दोष है");
+    EXPECT_EQ(MangalDoshaText(capricorn, none, true),
+              "मंगल दोष: लग्न से (भाव 7); निरस्त: मंगल अपनी उच्च राशि मकर में है");
     // A dosha cancelled by Mars's sign does not cancel the other person's.
     EXPECT_FALSE(MangalDoshaCancelled(gemini, capricorn));
 }

@@ -60,8 +60,10 @@ QDateTime LocalOf(const RectifyClock& c) {
     return QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second));
 }
 
-QString ClockText(const RectifyClock& c) {
-    return LocalOf(c).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+// The time of day, with the date when it is not the given time's.
+QString ClockText(const RectifyClock& c, const RectifyClock& given) {
+    const bool sameDay = c.year == given.year && c.month == given.month && c.day == given.day;
+    return LocalOf(c).toString(sameDay ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 QString LengthText(int seconds) {
@@ -84,7 +86,7 @@ FrmRectify::FrmRectify(AppState& state, QWidget* parent) : QMainWindow(parent), 
     BuildControls();
     BuildMenus();
     SetMenuColour(menuBar());
-    resize(900, 620);
+    resize(960, 640);
 
     if (haveChart_) {
         lblBirth_->setText(Tr(QStringLiteral("%1  %2/%3/%4  %5:%6 %7  at %8"))
@@ -136,7 +138,7 @@ void FrmRectify::BuildControls() {
     auto* windowRow = new QHBoxLayout;
     windowRow->addWidget(label("lblWindow", QStringLiteral("Window ±")));
     windowRow->addWidget(spnWindow_);
-    windowRow->addWidget(label("lblMinutes", QStringLiteral("minutes")));
+    windowRow->addWidget(label("lblMinutes", QStringLiteral("minutes around the given time")));
     windowRow->addStretch(1);
 
     auto* judgement = new QGroupBox(QStringLiteral("Moment of judgement"), central);
@@ -334,8 +336,8 @@ void FrmRectify::ShowSpans() {
                 item->setBackground(ruling);
             }
         };
-        text(kFrom, ClockText(s.from));
-        text(kTo, ClockText(s.to));
+        text(kFrom, ClockText(s.from, result_.given));
+        text(kTo, ClockText(s.to, result_.given));
         text(kLength, LengthText(s.last - s.first + 1))->setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
         for (int k = 0; k < 4; ++k)
             lord(kAscSign + k, s.ascendantLords[static_cast<std::size_t>(k)],
@@ -346,6 +348,8 @@ void FrmRectify::ShowSpans() {
         text(kScore, QString::number(s.score))->setTextAlignment(Qt::AlignCenter);
     }
     grid_->resizeColumnsToContents();
+    grid_->clearSelection();
+    grid_->setCurrentItem(nullptr);
     lblStatus_->setText(
         Tr(QStringLiteral("%1 candidates among %2 spans; double-click a span to take its time."))
             .arg(result_.candidates.size())

@@ -594,8 +594,9 @@ bool FrmMarriageMatchPoints::ShowMatchPoints() {
     ShowKootas(ScoreKootas(segmentOf(girl_), segmentOf(boy_)));
     // 4. follows the box (UpdateVerdict).
     UpdateVerdict();
-    lblGirlDosha_->setText(QStringLiteral("Girl: ") + Q(MangalDoshaText(girl_.dosha, boy_.dosha)));
-    lblBoyDosha_->setText(QStringLiteral("Boy: ") + Q(MangalDoshaText(boy_.dosha, girl_.dosha)));
+    const bool hindi = state_.IsHindi();
+    lblGirlDosha_->setText(QStringLiteral("Girl: ") + Q(MangalDoshaText(girl_.dosha, boy_.dosha, hindi)));
+    lblBoyDosha_->setText(QStringLiteral("Boy: ") + Q(MangalDoshaText(boy_.dosha, girl_.dosha, hindi)));
     lblGirlDosha_->show();
     lblBoyDosha_->show();
     return true;

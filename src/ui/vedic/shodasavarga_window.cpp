@@ -123,6 +123,7 @@ void FrmShodasavarga::BuildControls() {
     grid_->setFocusPolicy(Qt::NoFocus);
     grid_->setWordWrap(false);
     grid_->verticalHeader()->setVisible(false);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFont(EnglishFont(QStringLiteral("Verdana"), 9));
     grid_->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Planet")));
     for (int i = 0; i < kShodasavargaCount; ++i) {
@@ -230,11 +231,21 @@ void FrmShodasavarga::FillGrid() {
         mark->setForeground(VbColour(kRed));
     }
     ColourGridRows(grid_, kEven, kOdd, false);
+    FitGrid();
+}
+
+void FrmShodasavarga::FitGrid() {
+    // Every row shows: the grid is as high as its captions and rows, measured
+    // again once the captions are in the language in use.
     grid_->resizeColumnsToContents();
     grid_->resizeRowsToContents();
-    int height = 2 * grid_->frameWidth() + grid_->horizontalHeader()->sizeHint().height();
-    for (int r = 0; r < grid_->rowCount(); ++r) height += grid_->rowHeight(r);
-    grid_->setFixedHeight(height);
+    grid_->setFixedHeight(2 * grid_->frameWidth() + grid_->horizontalHeader()->sizeHint().height() +
+                          grid_->verticalHeader()->length());
+}
+
+void FrmShodasavarga::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitGrid();
 }
 
 void FrmShodasavarga::MarkColumn() {

@@ -58,11 +58,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenus();
     void FillGrid();
+    void FitGrid();
     void MarkColumn();
 
     AppState& state_;

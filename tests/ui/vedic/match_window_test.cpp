@@ -302,8 +302,9 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
           std::tuple{"lblBoyDosha", &w->boy(), &w->girl(), "Boy: "}}) {
         auto* line = Child<QLabel>(w, label);
         EXPECT_TRUE(line->isVisible()) << label;
-        EXPECT_EQ(line->text(), Tr(QString::fromLatin1(who) +
-                                   QString::fromStdString(MangalDoshaText(person->dosha, other->dosha))));
+        EXPECT_EQ(line->text(),
+                  Tr(QString::fromLatin1(who) + QString::fromStdString(MangalDoshaText(
+                                                    person->dosha, other->dosha, f.state.IsHindi()))));
         const MoonOfRequest chart = computeMoonOfRequest(person->request);
         ASSERT_TRUE(chart.ok);
         EXPECT_EQ(person->dosha.marsSign, static_cast<int>(chart.mars / 30.0) + 1) << label;
@@ -344,7 +345,9 @@ TEST_P(MatchWindow, FromOpeningToTheVerdict) {
     for (const QString& expected : expectedTexts)
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n" << printed.toStdString();
     EXPECT_FALSE(printed.contains("Mach Points"));
-    EXPECT_TRUE(printed.contains("Mangal dosha")) << "the print carries each person's dosha";
+    EXPECT_TRUE(printed.contains(f.state.IsHindi() ? QString("दोष") : QString("Mangal dosha")))
+        << "the print carries each person's dosha\n"
+        << printed.toStdString();
 
     // The other language, switched after Accept, scores the same pair.
     const std::string other = f.state.IsHindi() ? "english" : "hindi";
