@@ -532,6 +532,10 @@
       <translation>डे लाइट</translation>
     </message>
     <message>
+      <source>Day lord</source>
+      <translation>वारस्वामी</translation>
+    </message>
+    <message>
       <source>Deg</source>
       <translation>अंश</translation>
     </message>

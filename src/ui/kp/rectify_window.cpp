@@ -282,15 +282,18 @@ bool FrmRectify::Scan() {
     result_ = std::move(r);
 
     const DisplayLanguage lang(state_.uiLanguage());
+    // The five in the ruling window's order, each with the node acting for it.
+    static constexpr std::array<const char*, 5> kRows = {"Asc star", "Asc sign", "Moon star", "Moon sign",
+                                                         "Day lord"};
     QStringList parts;
-    for (const RulingPlanetRow& row : judgement_.ruling.rows) {
-        QString part = DisplayText(row.label, lang).trimmed() + QStringLiteral(" ") +
+    for (std::size_t k = 0; k < kRows.size(); ++k) {
+        const RulingPlanetRow& row = judgement_.ruling.rows[k];
+        QString part = Tr(QString::fromLatin1(kRows[k])) + QStringLiteral(": ") +
                        DisplayText(row.mainText, lang).trimmed();
         if (!row.nodeText.empty()) part += QStringLiteral(" + ") + DisplayText(row.nodeText, lang).trimmed();
         parts << part;
     }
-    lblRuling_->setText(parts.join(QStringLiteral(";  ")) + QStringLiteral("   (") + JudgementLine() +
-                        QStringLiteral(")"));
+    lblRuling_->setText(parts.join(QStringLiteral("   ")) + QStringLiteral("      ") + JudgementLine());
     ShowSpans();
     return true;
 }
