@@ -12,6 +12,7 @@
 #include <string>
 
 #include "chart/compute.h"
+#include "hyderabad_request.h"
 #include "session/accept.h"
 #include "session/prepare.h"
 #include "store/database.h"
@@ -20,28 +21,9 @@
 namespace {
 
 orvik::ChartRequest Request(int i) {
-    const bool pm = i % 2 == 1;
-    return orvik::ChartRequest{.name = "Bench",
-                               .lastName = "",
-                               .day = std::to_string(1 + i % 28),
-                               .month = std::to_string(1 + i % 12),
-                               .year = std::to_string(1950 + i % 60),
-                               .hour = std::to_string(1 + i % 12),
-                               .minute = std::to_string(i % 60),
-                               .am = !pm,
-                               .pm = pm,
-                               .daylight = false,
-                               .place = "Hyderabad",
-                               .state = "Telangana",
-                               .country = "India",
-                               .longDeg = "78",
-                               .longMin = "29",
-                               .ew = "E",
-                               .latDeg = "17",
-                               .latMin = "23",
-                               .ns = "N",
-                               .gmtOffset = "+5:30",
-                               .zone = 5.5f};
+    return orvik::bench::HyderabadRequest("Bench", std::to_string(1 + i % 28), std::to_string(1 + i % 12),
+                                          std::to_string(1950 + i % 60), std::to_string(1 + i % 12),
+                                          std::to_string(i % 60), i % 2 == 1);
 }
 
 void BM_Accept(benchmark::State& state, orvik::EngineKind engine) {

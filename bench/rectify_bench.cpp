@@ -3,35 +3,15 @@
 // waits for its spans.
 #include <benchmark/benchmark.h>
 
+#include "hyderabad_request.h"
 #include "kp/rectify.h"
 #include "zodiac/name_tables.h"
 
 namespace {
 
-// Hyderabad, 15 August 1975, 10:30 AM, zone +5:30, KP birth chart.
-orvik::ChartRequest Hyderabad() {
-    return orvik::ChartRequest{.name = "Ravi",
-                               .lastName = "",
-                               .day = "15",
-                               .month = "8",
-                               .year = "1975",
-                               .hour = "10",
-                               .minute = "30",
-                               .place = "Hyderabad",
-                               .state = "Telangana",
-                               .country = "India",
-                               .longDeg = "78",
-                               .longMin = "29",
-                               .ew = "E",
-                               .latDeg = "17",
-                               .latMin = "23",
-                               .ns = "N",
-                               .gmtOffset = "+5:30",
-                               .zone = 5.5f};
-}
-
 void RectifyWidestWindow(benchmark::State& state, bool vedic) {
-    orvik::ChartRequest request = Hyderabad();
+    orvik::ChartRequest request =
+        orvik::bench::HyderabadRequest("Ravi", "15", "8", "1975", "10", "30", false);
     request.optVedic = vedic;
     const orvik::NameTables names = orvik::MakeNameTables();
     orvik::RulingSet ruling{};

@@ -2,6 +2,7 @@
 
 #include "session/prepare.h"
 #include "store/database.h"
+#include "store/requests.h"
 #include "zodiac/name_tables.h"
 
 namespace orvik {
@@ -13,28 +14,13 @@ Judgement JudgementFor(Database* db, NameTables& names, const ChartRequest& birt
     const QString place = settings.place.trimmed();
     if (!place.isEmpty() &&
         place.compare(QString::fromStdString(birth.place).trimmed(), Qt::CaseInsensitive) != 0) {
-        // Another place: its data and zone come from the place master.
-        ChartRequest lookup = birth;
-        lookup.place = place.toStdString();
-        lookup.state.clear();
-        lookup.country.clear();
-        lookup.gmtOffset.clear();
-        lookup.longDeg.clear();
-        lookup.longMin.clear();
-        lookup.latDeg.clear();
-        lookup.latMin.clear();
-        lookup.ew.clear();
-        lookup.ns.clear();
-        lookup.zone = 0.0f;
-        PrepareSettings prepare;
-        prepare.kpNumberGiven = true;
-        prepare.checkFields = false;
-        const PreparedRequest prepared = PrepareRequest(db, lookup, prepare);
-        if (!prepared.ok()) {
+        // Another place: its data from the place master, its zone in force
+        // at the moment below.
+        at.place = place.toStdString();
+        if (db == nullptr || !LoadPlace(*db, place, at)) {
             j.message = QString::fromLatin1(kMsgNoJudgementPlace).arg(place).toStdString();
             return j;
         }
-        at = prepared.request;
     }
     j.moment = settings.moment ? *settings.moment : LocalMomentAt(db, at, settings.now).reading;
     j.request = ZoneInForce(db, at, j.moment);

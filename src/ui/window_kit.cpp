@@ -207,6 +207,20 @@ void DrawInColumns(QListWidget* list, bool on) {
     if (current && current->parent() == list) current->deleteLater();
 }
 
+PictureStack MakePictureStack(QSize hint, QWidget* parent) {
+    PictureStack p;
+    p.stack = new QStackedWidget;
+    p.north = new NorthChart(p.stack);
+    p.north->setObjectName(QStringLiteral("picNorth"));
+    p.south = new SouthChart(p.stack);
+    p.south->setObjectName(QStringLiteral("picSouth"));
+    p.stack->addWidget(p.north);
+    p.stack->addWidget(p.south);
+    p.frame = new PictureFrame(p.stack, hint, parent);
+    p.frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return p;
+}
+
 void ShowPictureStyle(QStackedWidget* pictures, QWidget* north, QWidget* south, QAction* mnuNorth,
                       QAction* mnuSouth, bool showNorth, QString& sharedStyle) {
     pictures->setCurrentWidget(showNorth ? north : south);

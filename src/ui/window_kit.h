@@ -55,6 +55,20 @@ private:
     QSize sizeHint_;
 };
 
+class NorthChart;
+class SouthChart;
+
+// A window's North and South pictures (`picNorth`, `picSouth`) in one stack,
+// North shown first, held by a PictureFrame that asks for `hint` and takes
+// the room it is given.
+struct PictureStack {
+    QStackedWidget* stack = nullptr;
+    NorthChart* north = nullptr;
+    SouthChart* south = nullptr;
+    PictureFrame* frame = nullptr;
+};
+PictureStack MakePictureStack(QSize hint, QWidget* parent);
+
 // Shows the North picture (`showNorth`) or the South one of a window that has
 // both in a stack, checks the menu command of the one shown, and makes it the
 // style the chart windows share ("North" or "South" in `sharedStyle`).

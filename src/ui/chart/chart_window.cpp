@@ -274,15 +274,11 @@ void FrmChart::BuildControls() {
     layout->setHorizontalSpacing(10);
     layout->setVerticalSpacing(6);
 
-    pictures_ = new QStackedWidget;
-    picNorth_ = new NorthChart(pictures_);
-    picNorth_->setObjectName(QStringLiteral("picNorth"));
-    picSouth_ = new SouthChart(pictures_);
-    picSouth_->setObjectName(QStringLiteral("picSouth"));
-    pictures_->addWidget(picNorth_);
-    pictures_->addWidget(picSouth_);
-    auto* pictureFrame = new PictureFrame(pictures_, QSize(440, 407), central);
-    pictureFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const PictureStack pictures = MakePictureStack(QSize(440, 407), central);
+    pictures_ = pictures.stack;
+    picNorth_ = pictures.north;
+    picSouth_ = pictures.south;
+    PictureFrame* pictureFrame = pictures.frame;
 
     details_ = MakeGrid(central, "DetailsGrid", kDetailRows, QStringList{QString()});
     details_->setColumnCount(kDetailColumns);

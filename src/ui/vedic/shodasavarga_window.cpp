@@ -143,15 +143,11 @@ void FrmShodasavarga::BuildControls() {
     SetTextColour(lblTitle_, VbColour(kRed));
     lblTitle_->setFont(BoldFont(11));
 
-    pictures_ = new QStackedWidget;
-    picNorth_ = new NorthChart(pictures_);
-    picNorth_->setObjectName(QStringLiteral("picNorth"));
-    picSouth_ = new SouthChart(pictures_);
-    picSouth_->setObjectName(QStringLiteral("picSouth"));
-    pictures_->addWidget(picNorth_);
-    pictures_->addWidget(picSouth_);
-    auto* frame = new PictureFrame(pictures_, QSize(420, 388), central);
-    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const PictureStack pictures = MakePictureStack(QSize(420, 388), central);
+    pictures_ = pictures.stack;
+    picNorth_ = pictures.north;
+    picSouth_ = pictures.south;
+    PictureFrame* frame = pictures.frame;
 
     for (QLabel* label : central->findChildren<QLabel*>()) label->setAutoFillBackground(false);
 
